@@ -1,0 +1,52 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The engine's one log. Lines go to stderr (unless muted) and to every open LogCapture.
+// Info lines are written exactly as given, so lines other code matches on stay exact.
+class Log {
+ public:
+  static void Info(std::string_view message);
+  static void Warning(std::string_view message);
+  static void Error(std::string_view message);
+  static void Write(LogLevel level, std::string_view message);
+
+  // Headless runs and tests mute stderr; captures still see every line.
+  static void SetEchoToStderr(bool echo);
+  static bool EchoToStderr();
+};
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+// Collects every log line written while it exists (RAII). Captures may nest.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<LogLine> Lines() const;
+  std::vector<std::string> Texts() const;
+  bool Contains(std::string_view fragment) const;
+  size_t Count(std::string_view fragment) const;
+  void Clear();
+
+ private:
+  friend class Log;
+  void Append(LogLevel level, std::string_view text);
+  mutable std::mutex mutex_;
+  std::vector<LogLine> lines_;
+};
+
+}  // namespace engine

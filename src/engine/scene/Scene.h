@@ -1,0 +1,128 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/InputState.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace engine {
+
+class Camera;
+
+struct Time {
+  float deltaTime = 0.0f;
+  float time = 0.0f;  // seconds since the scene began, advanced once per frame
+  float fixedDeltaTime = 0.02f;
+  long frameCount = 0;
+};
+
+// What the running application offers the game: the data folder, quitting, the platform.
+struct Application {
+  std::string persistentDataPath;
+  std::string platform = "Desktop";
+  bool quitRequested = false;
+  int exitCode = 0;
+  void Quit(int code = 0) {
+    quitRequested = true;
+    exitCode = code;
+  }
+};
+
+// The one scene: owns the object tree, the systems and the clock, and runs the frame.
+//
+// Frame order: fixed steps (FixedUpdate, then each system's FixedStep, 0.02 s each, from the
+// accumulated frame time) -> pointer phase -> Update -> routines -> tweens -> LateUpdate ->
+// deferred destruction -> end of frame.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The invisible root: top-level objects are its children.
+  GameObject& Root() { return *root_; }
+  // Creates an active object under parent (the root when null); it is live at once.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // An object not yet in the scene, for building trees whose components must not wake until
+  // every field is set. Adopt() puts it in the scene and wakes it.
+  std::unique_ptr<GameObject> CreateDetached(std::string name);
+  GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent,
+                    bool keepLocal = true);
+  // Destruction happens at the end of the frame; the object and its children are gone then.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // An active object by name anywhere in the scene (first in hierarchy order), or by path
+  // from the root when the name contains '/'.
+  GameObject* FindObject(std::string_view nameOrPath) const;
+
+  void Frame(float deltaTime);
+  void FlushDestroyed();
+
+  const Time& time() const { return time_; }
+  Time& mutableTime() { return time_; }
+  InputState& input() { return input_; }
+  const InputState& input() const { return input_; }
+  Random& random() { return random_; }
+  const Clock& clock() const { return *clock_; }
+  void SetClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
+  Application& application() { return application_; }
+  RoutineScheduler& routines() { return routines_; }
+
+  // Screen size in pixels, set by the platform.
+  Vec2 ScreenSize() const { return screenSize_; }
+  void SetScreenSize(Vec2 size) { screenSize_ = size; }
+  // The first enabled camera tagged "MainCamera".
+  Camera* MainCamera() const;
+
+  // Systems: created on first use, found by type.
+  template <class T>
+  T& System() {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    systems_.push_back(std::make_unique<T>(*this));
+    return static_cast<T&>(*systems_.back());
+  }
+  template <class T>
+  T* FindSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Called by GameObject as components join and leave the live scene.
+  void OnComponentAwake(Component& component);
+  void ActivateTree(GameObject& object);
+  void DeactivateTree(GameObject& object);
+
+ private:
+  void RunStarts();
+  template <class Fn>
+  void ForEachLiveComponent(Fn&& fn);
+  void DestroyNow(GameObject& object);
+  void CallDestroy(GameObject& object);
+
+  std::unique_ptr<GameObject> root_;
+  std::vector<Ref<Component>> behaviours_;  // live, woken components in wake order
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> destroyComponentQueue_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  RoutineScheduler routines_;
+  Time time_;
+  float fixedAccumulator_ = 0.0f;
+  InputState input_;
+  Random random_;
+  std::shared_ptr<Clock> clock_;
+  Application application_;
+  Vec2 screenSize_{1080.0f, 1920.0f};
+};
+
+}  // namespace engine

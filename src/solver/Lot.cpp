@@ -1,0 +1,35 @@
+#include "solver/Lot.h"
+
+#include <algorithm>
+
+namespace solver {
+
+Lot::Lot(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      kinds_(static_cast<size_t>(width_) * height_, CellKind::Open) {}
+
+bool Lot::Contains(Cell cell) const {
+  return cell.x >= 0 && cell.y >= 0 && cell.x < width_ && cell.y < height_;
+}
+
+CellKind Lot::KindAt(Cell cell) const {
+  return kinds_[static_cast<size_t>(cell.y) * width_ + cell.x];
+}
+
+void Lot::SetKind(Cell cell, CellKind kind) {
+  kinds_[static_cast<size_t>(cell.y) * width_ + cell.x] = kind;
+}
+
+int Lot::Span(int car) const { return cars_[car].axis == Axis::X ? width_ : height_; }
+
+std::optional<int> Lot::PositionOf(int car, Cell lowerLeft) const {
+  const LotCar& spec = cars_[car];
+  const int across = spec.axis == Axis::X ? lowerLeft.y : lowerLeft.x;
+  const int along = spec.axis == Axis::X ? lowerLeft.x : lowerLeft.y;
+  if (across != spec.lane) return std::nullopt;
+  if (along < 0 || along + spec.length > Span(car)) return std::nullopt;
+  return along;
+}
+
+}  // namespace solver

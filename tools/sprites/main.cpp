@@ -1,0 +1,56 @@
+// unpark-sprites: draws every picture the screens load and writes it under the asset root.
+// The output depends on nothing but this code, so running it again gives the same files.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SpriteCatalogue.h"
+#include "SpriteWriter.h"
+
+namespace {
+
+void PrintUsage() {
+  std::fprintf(stderr,
+               "usage: unpark-sprites [--out DIR] [--only GROUP]\n"
+               "  --out DIR     asset root to write into (default: %s)\n"
+               "  --only GROUP  draw one group only: %s\n",
+               UNPARK_SOURCE_ASSETS, SpriteCatalogue::GroupNames().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path root = UNPARK_SOURCE_ASSETS;
+  std::string only;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--out" && hasValue) {
+      root = argv[++i];
+    } else if (arg == "--only" && hasValue) {
+      only = argv[++i];
+      if (!SpriteCatalogue::HasGroup(only)) {
+        std::fprintf(stderr, "unpark-sprites: unknown group '%s' (groups: %s)\n", only.c_str(),
+                     SpriteCatalogue::GroupNames().c_str());
+        return 2;
+      }
+    } else if (arg == "--help" || arg == "-h") {
+      PrintUsage();
+      return 0;
+    } else {
+      std::fprintf(stderr, "unpark-sprites: unexpected argument '%s'\n", arg.c_str());
+      PrintUsage();
+      return 2;
+    }
+  }
+
+  SpriteWriter writer(root);
+  SpriteCatalogue::DrawAll(writer, only);
+  for (const std::string& path : writer.Written()) std::printf("%s\n", path.c_str());
+  for (const std::string& error : writer.Errors()) {
+    std::fprintf(stderr, "unpark-sprites: %s\n", error.c_str());
+  }
+  return writer.Errors().empty() ? 0 : 1;
+}
