@@ -1,11 +1,11 @@
 #include "Canvas.h"
 
+#include <stb/stb_image_write.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
 #include <glm/vec2.hpp>
-#include <stb/stb_image_write.h>
 
 namespace {
 

@@ -33,8 +33,8 @@ void DrawHead(Canvas& canvas, const Skin& skin, bool pale = false) {
               3.5f);
   Shape head = Shape::Circle(kCentre, kRadius);
   canvas.Fill(head.Grown(2.0f), skin.rim);
-  canvas.Fill(head, Paint::Radial(kCentre + glm::vec2(-10, -14), kRadius * 1.55f, skin.light,
-                                  skin.edge));
+  canvas.Fill(head,
+              Paint::Radial(kCentre + glm::vec2(-10, -14), kRadius * 1.55f, skin.light, skin.edge));
   if (pale) {
     // Fear drains the colour from the top of the face down.
     canvas.Fill(head, Paint::Linear(kCentre - glm::vec2(0, kRadius), kCentre + glm::vec2(0, 8),
@@ -77,8 +77,8 @@ void DrawLiddedEye(Canvas& canvas, glm::vec2 at, float lidTilt, glm::vec2 look) 
   canvas.Fill(lower.Grown(1.6f), kInk);
   canvas.Fill(lower, kWhite);
   canvas.Fill(Shape::Circle(at + look, 3.4f) & lower, kInk);
-  canvas.Fill(Shape::Segment(at + glm::vec2(-9, 0), at + glm::vec2(9, 0), 3.6f).Rotated(lidTilt, at),
-              kInk);
+  canvas.Fill(
+      Shape::Segment(at + glm::vec2(-9, 0), at + glm::vec2(9, 0), 3.6f).Rotated(lidTilt, at), kInk);
 }
 
 void DrawBrow(Canvas& canvas, glm::vec2 from, glm::vec2 to, float thickness = 4.5f) {
@@ -117,21 +117,21 @@ void DrawTear(Canvas& canvas, glm::vec2 at, float size) {
                       at + glm::vec2(-size * 0.8f, -size * 0.3f)}),
       size * 0.4f);
   canvas.Fill(drop.Grown(1.2f), Paint::Hex(0x2a8fd8));
-  canvas.Fill(drop, Paint::Linear(at - glm::vec2(0, size * 2), at + glm::vec2(0, size), kWhite,
-                                  kTear));
+  canvas.Fill(drop,
+              Paint::Linear(at - glm::vec2(0, size * 2), at + glm::vec2(0, size), kWhite, kTear));
 }
 
 void DrawClenchedTeeth(Canvas& canvas, glm::vec2 centre, glm::vec2 half) {
   Shape mouth = Shape::Box(centre, half, half.y * 0.9f);
   canvas.Fill(mouth.Grown(2.0f), kInk);
   canvas.Fill(mouth, kWhite);
-  canvas.Fill(Shape::Segment(centre - glm::vec2(half.x, 0), centre + glm::vec2(half.x, 0), 1.6f) &
-                  mouth,
-              Paint::Hex(0xb08a70));
+  canvas.Fill(
+      Shape::Segment(centre - glm::vec2(half.x, 0), centre + glm::vec2(half.x, 0), 1.6f) & mouth,
+      Paint::Hex(0xb08a70));
   for (float x = -half.x * 0.5f; x <= half.x * 0.51f; x += half.x * 0.5f) {
-    canvas.Fill(Shape::Segment(centre + glm::vec2(x, -half.y), centre + glm::vec2(x, half.y), 1.6f) &
-                    mouth,
-                Paint::Hex(0xb08a70));
+    canvas.Fill(
+        Shape::Segment(centre + glm::vec2(x, -half.y), centre + glm::vec2(x, half.y), 1.6f) & mouth,
+        Paint::Hex(0xb08a70));
   }
 }
 
@@ -157,8 +157,8 @@ Shape Wave(glm::vec2 from, glm::vec2 to, float amplitude, float waves, float thi
   constexpr int kSteps = 24;
   for (int i = 1; i <= kSteps; ++i) {
     float t = static_cast<float>(i) / kSteps;
-    glm::vec2 point = from + (to - from) * t +
-                      glm::vec2(0, amplitude * std::sin(t * waves * 2.0f * kPi));
+    glm::vec2 point =
+        from + (to - from) * t + glm::vec2(0, amplitude * std::sin(t * waves * 2.0f * kPi));
     line = line | Shape::Segment(previous, point, thickness);
     previous = point;
   }
@@ -171,8 +171,8 @@ void DrawSteam(Canvas& canvas, glm::vec2 at, float size, float flip) {
                 Shape::Circle(at + glm::vec2(flip * 0.6f, -1.4f) * size, size * 0.8f) |
                 Shape::Circle(at + glm::vec2(flip * 1.1f, -2.5f) * size, size * 0.6f);
   canvas.Fill(cloud.Grown(1.8f), Paint::Hex(0x9aa7b8));
-  canvas.Fill(cloud, Paint::Linear(at - glm::vec2(0, size * 2), at + glm::vec2(0, size),
-                                   kWhite, Paint::Hex(0xdfe6ef)));
+  canvas.Fill(cloud, Paint::Linear(at - glm::vec2(0, size * 2), at + glm::vec2(0, size), kWhite,
+                                   Paint::Hex(0xdfe6ef)));
 }
 
 void DrawAngerMark(Canvas& canvas, glm::vec2 at, float size) {
@@ -185,7 +185,9 @@ void DrawAngerMark(Canvas& canvas, glm::vec2 at, float size) {
   }
 }
 
-void DrawSweat(Canvas& canvas, glm::vec2 at) { DrawTear(canvas, at, 4.5f); }
+void DrawSweat(Canvas& canvas, glm::vec2 at) {
+  DrawTear(canvas, at, 4.5f);
+}
 
 void DrawSmallStar(Canvas& canvas, glm::vec2 at, float size, float turn) {
   Shape star = Shape::Star(at, size, size * 0.45f, 5, turn);
@@ -347,19 +349,45 @@ void DrawSteamingFace(Canvas& canvas) {
 Canvas FacePainter::Draw(Mood mood, int pixels) {
   Canvas canvas(pixels, pixels, 100.0f);
   switch (mood) {
-    case Mood::Smile: DrawSmileFace(canvas); break;
-    case Mood::Grin: DrawGrinFace(canvas); break;
-    case Mood::Wink: DrawWinkFace(canvas); break;
-    case Mood::Laugh: DrawLaughFace(canvas); break;
-    case Mood::StarEyes: DrawStarEyesFace(canvas); break;
-    case Mood::Angry: DrawAngryFace(canvas); break;
-    case Mood::Annoyed: DrawAnnoyedFace(canvas); break;
-    case Mood::Shocked: DrawShockedFace(canvas); break;
-    case Mood::Crying: DrawCryingFace(canvas); break;
-    case Mood::Dizzy: DrawDizzyFace(canvas); break;
-    case Mood::Grumpy: DrawGrumpyFace(canvas); break;
-    case Mood::Scared: DrawScaredFace(canvas); break;
-    case Mood::Steaming: DrawSteamingFace(canvas); break;
+    case Mood::Smile:
+      DrawSmileFace(canvas);
+      break;
+    case Mood::Grin:
+      DrawGrinFace(canvas);
+      break;
+    case Mood::Wink:
+      DrawWinkFace(canvas);
+      break;
+    case Mood::Laugh:
+      DrawLaughFace(canvas);
+      break;
+    case Mood::StarEyes:
+      DrawStarEyesFace(canvas);
+      break;
+    case Mood::Angry:
+      DrawAngryFace(canvas);
+      break;
+    case Mood::Annoyed:
+      DrawAnnoyedFace(canvas);
+      break;
+    case Mood::Shocked:
+      DrawShockedFace(canvas);
+      break;
+    case Mood::Crying:
+      DrawCryingFace(canvas);
+      break;
+    case Mood::Dizzy:
+      DrawDizzyFace(canvas);
+      break;
+    case Mood::Grumpy:
+      DrawGrumpyFace(canvas);
+      break;
+    case Mood::Scared:
+      DrawScaredFace(canvas);
+      break;
+    case Mood::Steaming:
+      DrawSteamingFace(canvas);
+      break;
   }
   return canvas;
 }

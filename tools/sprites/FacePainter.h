@@ -7,8 +7,19 @@
 class FacePainter {
  public:
   enum class Mood {
-    Smile, Grin, Wink, Laugh, StarEyes,                                     // happy
-    Angry, Annoyed, Shocked, Crying, Dizzy, Grumpy, Scared, Steaming,  // unhappy
+    Smile,
+    Grin,
+    Wink,
+    Laugh,
+    StarEyes,  // happy
+    Angry,
+    Annoyed,
+    Shocked,
+    Crying,
+    Dizzy,
+    Grumpy,
+    Scared,
+    Steaming,  // unhappy
   };
 
   static Canvas Draw(Mood mood, int pixels);

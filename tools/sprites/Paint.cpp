@@ -1,7 +1,6 @@
 #include "Paint.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 namespace {
@@ -27,7 +26,9 @@ Paint::Colour Paint::Hex(std::uint32_t rgb, float alpha) {
           alpha};
 }
 
-Paint::Colour Paint::Mix(Colour a, Colour b, float t) { return a + (b - a) * t; }
+Paint::Colour Paint::Mix(Colour a, Colour b, float t) {
+  return a + (b - a) * t;
+}
 
 Paint::Colour Paint::Shade(Colour c, float factor) {
   if (factor <= 1.0f) return {c.r * factor, c.g * factor, c.b * factor, c.a};

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 // What fills a shape: a colour per point, straight (not premultiplied) RGBA in 0..1.
 class Paint {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
 #include <glm/geometric.hpp>
+#include <numbers>
 
 namespace {
 
@@ -130,9 +129,8 @@ Shape Shape::Moved(glm::vec2 offset) const {
 }
 
 Shape Shape::Rotated(float radians, glm::vec2 pivot) const {
-  return Shape([a = *this, radians, pivot](glm::vec2 p) {
-    return a(pivot + Rotate(p - pivot, -radians));
-  });
+  return Shape(
+      [a = *this, radians, pivot](glm::vec2 p) { return a(pivot + Rotate(p - pivot, -radians)); });
 }
 
 Shape Shape::Scaled(glm::vec2 factor, glm::vec2 pivot) const {

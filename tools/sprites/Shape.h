@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 // A 2D shape described by its signed distance: negative inside, positive outside, in drawing
 // units. Distances let the canvas anti-alias every edge by coverage and give soft shadows and

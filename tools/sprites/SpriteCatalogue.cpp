@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FacePainter.h"
+#include "UiPainter.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ constexpr int kFacePixels = 128;
 void DrawFaces(SpriteWriter& writer) {
   using Mood = FacePainter::Mood;
   const Mood happy[] = {Mood::Smile, Mood::Grin, Mood::Wink, Mood::Laugh, Mood::StarEyes};
-  const Mood unhappy[] = {Mood::Angry,  Mood::Annoyed, Mood::Shocked, Mood::Crying,
-                          Mood::Dizzy,  Mood::Grumpy,  Mood::Scared,  Mood::Steaming};
+  const Mood unhappy[] = {Mood::Angry, Mood::Annoyed, Mood::Shocked, Mood::Crying,
+                          Mood::Dizzy, Mood::Grumpy,  Mood::Scared,  Mood::Steaming};
   int number = 1;
   for (Mood mood : happy) {
     writer.Write("Img/Good/" + std::to_string(number++), FacePainter::Draw(mood, kFacePixels));
@@ -25,11 +26,57 @@ void DrawFaces(SpriteWriter& writer) {
   }
 }
 
+void DrawScreenSprites(SpriteWriter& writer) {
+  const std::string folder = "UI/Sprites/";
+  writer.Write(folder + "Coin", UiPainter::Coin());
+  writer.Write(folder + "CoinPile", UiPainter::CoinPile());
+  writer.Write(folder + "Key", UiPainter::Key(true));
+  writer.Write(folder + "KeyEmpty", UiPainter::Key(false));
+  writer.Write(folder + "ChestClosed", UiPainter::Chest(false));
+  writer.Write(folder + "ChestOpen", UiPainter::Chest(true));
+  writer.Write(folder + "Star", UiPainter::Star(true));
+  writer.Write(folder + "StarEmpty", UiPainter::Star(false));
+  writer.Write(folder + "Hand", UiPainter::Hand());
+  writer.Write(folder + "Badge", UiPainter::Badge());
+  writer.Write(folder + "ProgressFrame", UiPainter::ProgressFrame());
+  writer.Write(folder + "ProgressFill", UiPainter::ProgressFill());
+  const std::pair<const char*, std::uint32_t> colours[] = {
+      {"Green", 0x52c832},  {"Blue", 0x3a9cf0},   {"Orange", 0xff9a1f}, {"Red", 0xf04848},
+      {"Purple", 0x9a5cf0}, {"Yellow", 0xffcc1f}, {"Grey", 0x9aa3b5},
+  };
+  for (const auto& [name, colour] : colours) {
+    writer.Write(folder + "Button" + name, UiPainter::Button(colour));
+    writer.Write(folder + "RoundButton" + name, UiPainter::RoundButton(colour));
+  }
+  using Icon = UiPainter::Icon;
+  const std::pair<const char*, Icon> icons[] = {
+      {"Restart", Icon::Restart},
+      {"Hint", Icon::Hint},
+      {"Skip", Icon::Skip},
+      {"Shop", Icon::Shop},
+      {"SignIn", Icon::SignIn},
+      {"House", Icon::House},
+      {"Video", Icon::Video},
+      {"SoundOn", Icon::SoundOn},
+      {"SoundOff", Icon::SoundOff},
+      {"VibrationOn", Icon::VibrationOn},
+      {"VibrationOff", Icon::VibrationOff},
+      {"Close", Icon::Close},
+      {"Back", Icon::Back},
+      {"Lock", Icon::Lock},
+      {"Check", Icon::Check},
+  };
+  for (const auto& [name, icon] : icons) {
+    writer.Write(folder + "Icon" + name, UiPainter::DrawIcon(icon));
+  }
+}
+
 using Group = std::pair<const char*, std::function<void(SpriteWriter&)>>;
 
 const std::vector<Group>& Groups() {
   static const std::vector<Group> groups = {
       {"faces", DrawFaces},
+      {"screens", DrawScreenSprites},
   };
   return groups;
 }
@@ -51,6 +98,7 @@ bool SpriteCatalogue::HasGroup(const std::string& group) {
 
 std::string SpriteCatalogue::GroupNames() {
   std::string names;
-  for (const auto& entry : Groups()) names += (names.empty() ? "" : ", ") + std::string(entry.first);
+  for (const auto& entry : Groups())
+    names += (names.empty() ? "" : ", ") + std::string(entry.first);
   return names;
 }
