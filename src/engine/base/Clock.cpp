@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -10,6 +11,23 @@ LocalDateTime SystemClock::Now() const {
   localtime_r(&t, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
           local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+void ManualClock::Advance(double seconds) {
+  fraction_ += seconds;
+  const double whole = std::floor(fraction_);
+  if (whole < 1.0) return;
+  fraction_ -= whole;
+  std::tm t{};
+  t.tm_year = now_.year - 1900;
+  t.tm_mon = now_.month - 1;
+  t.tm_mday = now_.day;
+  t.tm_hour = now_.hour;
+  t.tm_min = now_.minute;
+  t.tm_sec = now_.second + static_cast<int>(whole);
+  t.tm_isdst = -1;
+  std::mktime(&t);  // normalises the carried fields
+  now_ = {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
 }  // namespace engine

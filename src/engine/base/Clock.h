@@ -31,10 +31,16 @@ class ManualClock : public Clock {
  public:
   explicit ManualClock(LocalDateTime now = {}) : now_(now) {}
   LocalDateTime Now() const override { return now_; }
-  void Set(LocalDateTime now) { now_ = now; }
+  void Set(LocalDateTime now) {
+    now_ = now;
+    fraction_ = 0.0;
+  }
+  // Moves the clock on, carrying seconds into minutes, days and months as the calendar does.
+  void Advance(double seconds);
 
  private:
   LocalDateTime now_;
+  double fraction_ = 0.0;
 };
 
 }  // namespace engine

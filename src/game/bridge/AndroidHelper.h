@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+// The receiver of the host's answers: the host calls these methods by name on the scene
+// object that carries this component.
+class AndroidHelper : public engine::Component {
+ public:
+  ENGINE_COMPONENT(AndroidHelper)
+
+  void AdCompleteCallback();
+  void AdCloseCallback();
+  void AdErrorCallback();
+  void AdSkipCallback();
+  void AdReadyCallback();
+  void AdNoAdCallback();
+  void ADMessageCallBack();
+  void CallBackAdMessage(const std::string& message);
+  void CallBackIndulgenceTime(const std::string& time);
+
+  // An answer by method name, as the host delivers it. Unknown names are logged and ignored.
+  // Returns whether the name was known.
+  bool Receive(const std::string& method, const std::string& argument = {});
+};
