@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "CarRenderer.h"
+#include "CarSkin.h"
 #include "FacePainter.h"
 #include "UiPainter.h"
 
@@ -71,12 +73,30 @@ void DrawScreenSprites(SpriteWriter& writer) {
   }
 }
 
+void DrawCarPictures(SpriteWriter& writer) {
+  const std::vector<CarSkin>& skins = CarSkin::All();
+  for (size_t i = 0; i < skins.size(); ++i) {
+    Canvas picture = CarRenderer::Render(skins[i], 256, 192);
+    if (skins[i].metallic) {
+      // Glints sell the gold finish at thumbnail size.
+      for (glm::vec3 glint :
+           {glm::vec3(96, 62, 11), glm::vec3(190, 104, 8), glm::vec3(60, 118, 6)}) {
+        Shape star = Shape::Star({glint.x, glint.y}, glint.z, glint.z * 0.2f, 4);
+        picture.Soft(star, Paint::Hex(0xfff2b0, 0.6f), 2.0f);
+        picture.Fill(star, Paint::Hex(0xffffff));
+      }
+    }
+    writer.Write("CarImage/" + std::to_string(i), picture);
+  }
+}
+
 using Group = std::pair<const char*, std::function<void(SpriteWriter&)>>;
 
 const std::vector<Group>& Groups() {
   static const std::vector<Group> groups = {
       {"faces", DrawFaces},
       {"screens", DrawScreenSprites},
+      {"cars", DrawCarPictures},
   };
   return groups;
 }
