@@ -11,7 +11,9 @@ Board::Board(const Lot& lot)
   }
 }
 
-int16_t Board::OccupantAt(Cell cell) const { return occupants_[IndexOf(cell)]; }
+int16_t Board::OccupantAt(Cell cell) const {
+  return occupants_[IndexOf(cell)];
+}
 
 bool Board::TryPlace(int car, int position) {
   const std::vector<Cell> cells = lot_.Car(car).Cells(position);

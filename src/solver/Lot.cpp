@@ -21,7 +21,9 @@ void Lot::SetKind(Cell cell, CellKind kind) {
   kinds_[static_cast<size_t>(cell.y) * width_ + cell.x] = kind;
 }
 
-int Lot::Span(int car) const { return cars_[car].axis == Axis::X ? width_ : height_; }
+int Lot::Span(int car) const {
+  return cars_[car].axis == Axis::X ? width_ : height_;
+}
 
 std::optional<int> Lot::PositionOf(int car, Cell lowerLeft) const {
   const LotCar& spec = cars_[car];

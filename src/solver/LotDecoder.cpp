@@ -109,8 +109,8 @@ Result<LotCar> LotDecoder::CarFromCells(int index, const ColourCells& car) {
   }
   if (length < kMinCarLength || length > kMaxCarLength) {
     return Result<LotCar>::Fail(Describe(index, car.colour) + " is " + std::to_string(length) +
-                                " cells long; cars are " + std::to_string(kMinCarLength) +
-                                " to " + std::to_string(kMaxCarLength) + " cells long");
+                                " cells long; cars are " + std::to_string(kMinCarLength) + " to " +
+                                std::to_string(kMaxCarLength) + " cells long");
   }
   LotCar result;
   result.axis = alongY ? Axis::Z : Axis::X;

@@ -96,9 +96,13 @@ bool RgbaImage::Contains(Cell cell) const {
   return cell.x >= 0 && cell.y >= 0 && cell.x < width_ && cell.y < height_;
 }
 
-Rgba RgbaImage::At(Cell cell) const { return pixels_[IndexOf(cell)]; }
+Rgba RgbaImage::At(Cell cell) const {
+  return pixels_[IndexOf(cell)];
+}
 
-void RgbaImage::Set(Cell cell, Rgba colour) { pixels_[IndexOf(cell)] = colour; }
+void RgbaImage::Set(Cell cell, Rgba colour) {
+  pixels_[IndexOf(cell)] = colour;
+}
 
 size_t RgbaImage::IndexOf(Cell cell) const {
   return static_cast<size_t>(cell.y) * width_ + cell.x;
