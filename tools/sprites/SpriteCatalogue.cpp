@@ -7,6 +7,7 @@
 #include "CarRenderer.h"
 #include "CarSkin.h"
 #include "FacePainter.h"
+#include "ThemePainter.h"
 #include "UiPainter.h"
 
 namespace {
@@ -90,6 +91,17 @@ void DrawCarPictures(SpriteWriter& writer) {
   }
 }
 
+// Theme n (1 to 9) is saved theme n - 1. "Theme/n" is the shop's tile, "Theme/n/1" the picture
+// offered when the theme bar is full, "Theme/n/2" the card of the theme still being earned.
+void DrawThemePictures(SpriteWriter& writer) {
+  for (int theme = 0; theme < ThemePainter::kThemeCount; ++theme) {
+    std::string path = "Theme/" + std::to_string(theme + 1);
+    writer.Write(path, ThemePainter::Draw(theme, 200, 200));
+    writer.Write(path + "/1", ThemePainter::Draw(theme, 320, 200));
+    writer.Write(path + "/2", ThemePainter::DrawLocked(theme, 320, 200));
+  }
+}
+
 using Group = std::pair<const char*, std::function<void(SpriteWriter&)>>;
 
 const std::vector<Group>& Groups() {
@@ -97,6 +109,7 @@ const std::vector<Group>& Groups() {
       {"faces", DrawFaces},
       {"screens", DrawScreenSprites},
       {"cars", DrawCarPictures},
+      {"themes", DrawThemePictures},
   };
   return groups;
 }
