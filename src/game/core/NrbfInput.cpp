@@ -1,0 +1,94 @@
+#include "game/core/NrbfInput.h"
+
+void NrbfInput::Fail(const std::string& message) {
+  if (Failed()) return;
+  error_ = "at byte " + std::to_string(offset_) + ": " + message;
+}
+
+bool NrbfInput::Need(std::size_t size, const char* what) {
+  if (Failed()) return false;
+  if (Remaining() >= size) return true;
+  if (Remaining() == 0) {
+    Fail(std::string("the data ends before ") + what);
+  } else {
+    Fail("the data ends after " + std::to_string(Remaining()) + " of the " + std::to_string(size) +
+         " bytes of " + what);
+  }
+  return false;
+}
+
+bool NrbfInput::CheckRoom(std::int64_t count, std::size_t itemSize, const char* what) {
+  if (Failed()) return false;
+  if (count < 0) {
+    Fail(std::string(what) + " is negative (" + std::to_string(count) + ")");
+    return false;
+  }
+  if (static_cast<std::uint64_t>(count) <= Remaining() / itemSize) return true;
+  Fail(std::string(what) + " is " + std::to_string(count) + " but only " +
+       std::to_string(Remaining()) + " byte(s) follow");
+  return false;
+}
+
+std::uint8_t NrbfInput::Byte(const char* what) {
+  if (!Need(1, what)) return 0;
+  return bytes_[offset_++];
+}
+
+std::uint64_t NrbfInput::Fixed(int size, const char* what) {
+  if (!Need(static_cast<std::size_t>(size), what)) return 0;
+  std::uint64_t value = 0;
+  for (int i = 0; i < size; ++i) {
+    value |= static_cast<std::uint64_t>(bytes_[offset_ + static_cast<std::size_t>(i)]) << (8 * i);
+  }
+  offset_ += static_cast<std::size_t>(size);
+  return value;
+}
+
+std::int32_t NrbfInput::Int32(const char* what) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed(4, what)));
+}
+
+std::int32_t NrbfInput::VarLength(const char* what) {
+  // Seven bits per byte, low bits first, at most five bytes for a 31-bit length.
+  std::uint32_t value = 0;
+  for (int shift = 0; shift < 35; shift += 7) {
+    std::uint8_t byte = Byte(what);
+    if (Failed()) return 0;
+    if (shift == 28 && byte > 0x07) {
+      Fail(std::string("the length of ") + what + " does not fit in 31 bits");
+      return 0;
+    }
+    value |= static_cast<std::uint32_t>(byte & 0x7f) << shift;
+    if ((byte & 0x80) == 0) return static_cast<std::int32_t>(value);
+  }
+  Fail(std::string("the length of ") + what + " runs over five bytes");
+  return 0;
+}
+
+std::string NrbfInput::LengthPrefixedString(const char* what) {
+  std::int32_t length = VarLength(what);
+  if (!CheckRoom(length, 1, what)) return {};
+  std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_),
+                   static_cast<std::size_t>(length));
+  offset_ += static_cast<std::size_t>(length);
+  return text;
+}
+
+std::string NrbfInput::Utf8Char(const char* what) {
+  if (!Need(1, what)) return {};
+  std::uint8_t lead = bytes_[offset_];
+  std::size_t size = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x06 ? 2
+                     : (lead >> 4) == 0x0e ? 3
+                     : (lead >> 3) == 0x1e ? 4
+                                           : 0;
+  if (size == 0) {
+    Fail(std::string(what) + " starts with byte " + std::to_string(lead) +
+         ", which cannot begin a UTF-8 character");
+    return {};
+  }
+  if (!Need(size, what)) return {};
+  std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), size);
+  offset_ += size;
+  return text;
+}

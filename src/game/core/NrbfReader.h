@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "game/core/NrbfGraph.h"
+#include "game/core/NrbfInput.h"
+#include "game/core/ReadResult.h"
+
+// Reads one message of the .NET binary serialization format into a graph. Everything after the
+// message-end record is ignored, so files that were overwritten in place with a shorter message
+// still read. Counts and lengths are checked against the bytes that are left and against fixed
+// limits before anything is allocated, and nesting is bounded, so no input can make it allocate
+// without bound, read out of bounds or recurse deeply.
+class NrbfReader {
+ public:
+  // Elements of all arrays together (null runs make an array's size independent of its bytes).
+  static constexpr std::int64_t kMaxElements = 1 << 20;
+  // Objects written inline inside other objects' member values.
+  static constexpr int kMaxDepth = 32;
+
+  static ReadResult<NrbfGraph> Read(std::span<const std::uint8_t> bytes);
+
+ private:
+  explicit NrbfReader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+
+  ReadResult<NrbfGraph> ReadMessage();
+  bool ReadHeader();
+  bool ReadTopLevelRecord(bool& ended);
+  bool ReadObjectRecord(NrbfRecordType type, int depth, std::int32_t& id);
+  bool ReadLibrary();
+  bool ReadClassWithId(int depth, std::int32_t& id);
+  bool ReadClassWithMembersAndTypes(bool systemClass, int depth, std::int32_t& id);
+  bool ReadTypeInfo(NrbfBinaryType binaryType, NrbfTypeInfo& type);
+  bool ReadMembers(std::int32_t id, std::shared_ptr<const NrbfClassLayout> layout, int depth);
+  bool ReadString(std::int32_t& id);
+  bool ReadArraySinglePrimitive(std::int32_t& id);
+  bool ReadArraySingle(NrbfObject::ArrayRecord record, int depth, std::int32_t& id);
+  bool ReadBinaryArray(int depth, std::int32_t& id);
+  bool ReadElements(NrbfObject& array, std::int64_t count, int depth);
+  bool ReadRecordValue(int depth, NrbfValue& value, std::int32_t* nullRun);
+  NrbfValue ReadPrimitive(NrbfPrimitiveType type);
+  std::string LibraryName(std::int32_t libraryId);
+  bool ReserveElements(std::int64_t count);
+  bool AddObject(std::int32_t id, NrbfObject object);
+  bool ResolveReferences();
+  bool Fail(const std::string& message);
+
+  NrbfInput in_;
+  NrbfGraph graph_;
+  std::int32_t rootId_ = 0;
+  std::int64_t elements_ = 0;
+  std::unordered_map<std::int32_t, std::size_t> objectIndex_;
+  std::unordered_map<std::int32_t, std::string> libraries_;
+  std::unordered_map<std::int32_t, std::shared_ptr<const NrbfClassLayout>> layouts_;
+};

@@ -1,0 +1,265 @@
+#include "game/core/NrbfWriter.h"
+
+namespace {
+
+void WriteRecordType(NrbfOutput& out, NrbfRecordType type) {
+  out.Byte(static_cast<std::uint8_t>(type));
+}
+
+bool IsOffsetArray(NrbfBinaryArrayType type) {
+  return type == NrbfBinaryArrayType::SingleOffset || type == NrbfBinaryArrayType::JaggedOffset ||
+         type == NrbfBinaryArrayType::RectangularOffset;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> NrbfWriter::Write(const NrbfGraph& graph) {
+  std::vector<std::uint8_t> bytes;
+  Write(graph, bytes);
+  return bytes;
+}
+
+void NrbfWriter::Write(const NrbfGraph& graph, std::vector<std::uint8_t>& bytes) {
+  NrbfWriter(graph, bytes).WriteMessage();
+}
+
+NrbfWriter::NrbfWriter(const NrbfGraph& graph, std::vector<std::uint8_t>& bytes)
+    : graph_(graph), out_(bytes), ids_(graph.objects.size(), 0) {
+  queue_.reserve(graph.objects.size());
+}
+
+void NrbfWriter::WriteMessage() {
+  WriteRecordType(out_, NrbfRecordType::SerializedStreamHeader);
+  out_.Int32(1);   // root id
+  out_.Int32(-1);  // header id: no headers
+  out_.Int32(1);   // major version
+  out_.Int32(0);   // minor version
+  Enqueue(graph_.root);
+  for (std::size_t next = 0; next < queue_.size(); ++next) WriteObject(queue_[next]);
+  WriteRecordType(out_, NrbfRecordType::MessageEnd);
+}
+
+std::int32_t NrbfWriter::Enqueue(std::size_t index) {
+  ids_[index] = nextId_++;
+  queue_.push_back(index);
+  return ids_[index];
+}
+
+void NrbfWriter::WriteObject(std::size_t index) {
+  const NrbfObject& object = graph_.objects[index];
+  std::int32_t id = ids_[index];
+  switch (object.kind) {
+    case NrbfObject::Kind::Class:
+      WriteClass(id, object);
+      break;
+    case NrbfObject::Kind::String:
+      WriteRecordType(out_, NrbfRecordType::BinaryObjectString);
+      out_.Int32(id);
+      out_.LengthPrefixedString(object.text);
+      break;
+    case NrbfObject::Kind::Array:
+      WriteArray(id, object);
+      break;
+  }
+}
+
+void NrbfWriter::WriteClass(std::int32_t id, const NrbfObject& object) {
+  const NrbfClassLayout& layout = *object.layout;
+  if (std::int32_t owner = LayoutOwner(layout)) {
+    WriteRecordType(out_, NrbfRecordType::ClassWithId);
+    out_.Int32(id);
+    out_.Int32(owner);
+  } else {
+    WriteClassRecord(id, layout);
+  }
+  for (std::size_t i = 0; i < layout.memberTypes.size(); ++i) {
+    const NrbfTypeInfo& type = layout.memberTypes[i];
+    NrbfValue value = i < object.values.size() ? object.values[i] : NrbfValue::Null();
+    if (type.binaryType == NrbfBinaryType::Primitive) {
+      WritePrimitive(type.primitiveType, value);
+    } else {
+      WriteRecordValue(value);
+    }
+  }
+}
+
+void NrbfWriter::WriteClassRecord(std::int32_t id, const NrbfClassLayout& layout) {
+  if (!layout.IsSystemClass()) DeclareLibrary(layout.library);
+  for (const auto& type : layout.memberTypes) DeclareLibraries(type);
+  layouts_.emplace_back(&layout, id);
+  WriteRecordType(out_, layout.IsSystemClass() ? NrbfRecordType::SystemClassWithMembersAndTypes
+                                               : NrbfRecordType::ClassWithMembersAndTypes);
+  out_.Int32(id);
+  out_.LengthPrefixedString(layout.name);
+  out_.Int32(static_cast<std::int32_t>(layout.memberNames.size()));
+  for (const auto& name : layout.memberNames) out_.LengthPrefixedString(name);
+  WriteTypeInfos(layout.memberTypes);
+  if (!layout.IsSystemClass()) out_.Int32(LibraryId(layout.library));
+}
+
+void NrbfWriter::WriteTypeInfos(const std::vector<NrbfTypeInfo>& types) {
+  for (const auto& type : types) out_.Byte(static_cast<std::uint8_t>(type.binaryType));
+  for (const auto& type : types) WriteTypeInfo(type);
+}
+
+void NrbfWriter::WriteTypeInfo(const NrbfTypeInfo& type) {
+  switch (type.binaryType) {
+    case NrbfBinaryType::Primitive:
+    case NrbfBinaryType::PrimitiveArray:
+      out_.Byte(static_cast<std::uint8_t>(type.primitiveType));
+      break;
+    case NrbfBinaryType::SystemClass:
+      out_.LengthPrefixedString(type.className);
+      break;
+    case NrbfBinaryType::Class:
+      out_.LengthPrefixedString(type.className);
+      out_.Int32(LibraryId(type.library));
+      break;
+    default:
+      break;
+  }
+}
+
+void NrbfWriter::WriteArray(std::int32_t id, const NrbfObject& array) {
+  auto length = static_cast<std::int32_t>(array.values.size());
+  switch (array.arrayRecord) {
+    case NrbfObject::ArrayRecord::SinglePrimitive:
+      WriteRecordType(out_, NrbfRecordType::ArraySinglePrimitive);
+      out_.Int32(id);
+      out_.Int32(length);
+      out_.Byte(static_cast<std::uint8_t>(array.elementType.primitiveType));
+      for (const auto& element : array.values) {
+        WritePrimitive(array.elementType.primitiveType, element);
+      }
+      return;
+    case NrbfObject::ArrayRecord::SingleString:
+    case NrbfObject::ArrayRecord::SingleObject:
+      WriteRecordType(out_, array.arrayRecord == NrbfObject::ArrayRecord::SingleString
+                                ? NrbfRecordType::ArraySingleString
+                                : NrbfRecordType::ArraySingleObject);
+      out_.Int32(id);
+      out_.Int32(length);
+      break;
+    case NrbfObject::ArrayRecord::Binary:
+      DeclareLibraries(array.elementType);
+      WriteRecordType(out_, NrbfRecordType::BinaryArray);
+      out_.Int32(id);
+      out_.Byte(static_cast<std::uint8_t>(array.arrayType));
+      out_.Int32(static_cast<std::int32_t>(array.lengths.size()));
+      for (std::int32_t dimension : array.lengths) out_.Int32(dimension);
+      if (IsOffsetArray(array.arrayType)) {
+        for (std::int32_t bound : array.lowerBounds) out_.Int32(bound);
+      }
+      out_.Byte(static_cast<std::uint8_t>(array.elementType.binaryType));
+      WriteTypeInfo(array.elementType);
+      break;
+  }
+  WriteElements(array);
+}
+
+void NrbfWriter::WriteElements(const NrbfObject& array) {
+  if (array.elementType.binaryType == NrbfBinaryType::Primitive) {
+    for (const auto& element : array.values) {
+      WritePrimitive(array.elementType.primitiveType, element);
+    }
+    return;
+  }
+  // Consecutive nulls are written as one run.
+  std::int32_t nulls = 0;
+  for (const auto& element : array.values) {
+    if (element.IsNull()) {
+      ++nulls;
+      continue;
+    }
+    WriteNullRun(nulls);
+    nulls = 0;
+    WriteRecordValue(element);
+  }
+  WriteNullRun(nulls);
+}
+
+void NrbfWriter::WriteNullRun(std::int32_t count) {
+  if (count == 0) return;
+  if (count == 1) {
+    WriteRecordType(out_, NrbfRecordType::ObjectNull);
+  } else if (count < 256) {
+    WriteRecordType(out_, NrbfRecordType::ObjectNullMultiple256);
+    out_.Byte(static_cast<std::uint8_t>(count));
+  } else {
+    WriteRecordType(out_, NrbfRecordType::ObjectNullMultiple);
+    out_.Int32(count);
+  }
+}
+
+void NrbfWriter::WriteRecordValue(const NrbfValue& value) {
+  switch (value.kind) {
+    case NrbfValue::Kind::Null:
+      WriteRecordType(out_, NrbfRecordType::ObjectNull);
+      return;
+    case NrbfValue::Kind::Primitive:
+      // A primitive where an object is declared: a boxed value.
+      WriteRecordType(out_, NrbfRecordType::MemberPrimitiveTyped);
+      out_.Byte(static_cast<std::uint8_t>(value.primitiveType));
+      WritePrimitive(value.primitiveType, value);
+      return;
+    case NrbfValue::Kind::Reference:
+      break;
+  }
+  std::int32_t id = ids_[value.object];
+  const NrbfObject& target = graph_.objects[value.object];
+  if (id == 0 && target.kind == NrbfObject::Kind::String) {
+    ids_[value.object] = nextId_++;
+    WriteRecordType(out_, NrbfRecordType::BinaryObjectString);
+    out_.Int32(ids_[value.object]);
+    out_.LengthPrefixedString(target.text);
+    return;
+  }
+  if (id == 0) id = Enqueue(value.object);
+  WriteRecordType(out_, NrbfRecordType::MemberReference);
+  out_.Int32(id);
+}
+
+void NrbfWriter::WritePrimitive(NrbfPrimitiveType type, const NrbfValue& value) {
+  // A value that does not match the declared type is written as that type's zero, so the message
+  // stays well formed whatever the graph holds.
+  bool matches = value.IsPrimitive(type);
+  switch (type) {
+    case NrbfPrimitiveType::Char:
+      out_.Raw(matches && !value.text.empty() ? std::string_view(value.text)
+                                              : std::string_view("\0", 1));
+      break;
+    case NrbfPrimitiveType::Decimal:
+      out_.LengthPrefixedString(matches ? std::string_view(value.text) : std::string_view("0"));
+      break;
+    default:
+      out_.Fixed(matches ? value.bits : 0, NrbfFixedSize(type));
+      break;
+  }
+}
+
+void NrbfWriter::DeclareLibrary(const std::string& library) {
+  if (LibraryId(library) != 0) return;
+  std::int32_t id = nextId_++;
+  libraries_.emplace_back(library, id);
+  WriteRecordType(out_, NrbfRecordType::BinaryLibrary);
+  out_.Int32(id);
+  out_.LengthPrefixedString(library);
+}
+
+void NrbfWriter::DeclareLibraries(const NrbfTypeInfo& type) {
+  if (type.binaryType == NrbfBinaryType::Class) DeclareLibrary(type.library);
+}
+
+std::int32_t NrbfWriter::LibraryId(const std::string& library) const {
+  for (const auto& [name, id] : libraries_) {
+    if (name == library) return id;
+  }
+  return 0;
+}
+
+std::int32_t NrbfWriter::LayoutOwner(const NrbfClassLayout& layout) const {
+  for (const auto& [written, id] : layouts_) {
+    if (written == &layout || *written == layout) return id;
+  }
+  return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/core/NrbfGraph.h"
+#include "game/core/NrbfOutput.h"
+
+// Writes a graph as one message, record for record what the .NET serializer writes for the same
+// objects: the root gets id 1; other objects get the next id when first referenced and are
+// written after the root in the order of their ids; a string is written inline, with the next id,
+// where it is first referenced; a library gets the next id just before the first record that
+// needs it; objects of a class already written reuse its layout by id.
+class NrbfWriter {
+ public:
+  static std::vector<std::uint8_t> Write(const NrbfGraph& graph);
+  // Appends to `bytes`, which lets a caller reuse one buffer.
+  static void Write(const NrbfGraph& graph, std::vector<std::uint8_t>& bytes);
+
+ private:
+  NrbfWriter(const NrbfGraph& graph, std::vector<std::uint8_t>& bytes);
+
+  void WriteMessage();
+  void WriteObject(std::size_t index);
+  void WriteClass(std::int32_t id, const NrbfObject& object);
+  void WriteClassRecord(std::int32_t id, const NrbfClassLayout& layout);
+  void WriteTypeInfos(const std::vector<NrbfTypeInfo>& types);
+  void WriteTypeInfo(const NrbfTypeInfo& type);
+  void WriteArray(std::int32_t id, const NrbfObject& array);
+  void WriteElements(const NrbfObject& array);
+  void WriteRecordValue(const NrbfValue& value);
+  void WriteNullRun(std::int32_t count);
+  void WritePrimitive(NrbfPrimitiveType type, const NrbfValue& value);
+  void DeclareLibrary(const std::string& library);
+  void DeclareLibraries(const NrbfTypeInfo& type);
+  std::int32_t LibraryId(const std::string& library) const;
+  // The id of an already written class with this layout, or 0.
+  std::int32_t LayoutOwner(const NrbfClassLayout& layout) const;
+  std::int32_t Enqueue(std::size_t index);
+
+  const NrbfGraph& graph_;
+  NrbfOutput out_;
+  std::int32_t nextId_ = 1;
+  std::vector<std::int32_t> ids_;
+  std::vector<std::size_t> queue_;
+  std::vector<std::pair<std::string, std::int32_t>> libraries_;
+  std::vector<std::pair<const NrbfClassLayout*, std::int32_t>> layouts_;
+};

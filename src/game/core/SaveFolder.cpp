@@ -1,0 +1,138 @@
+#include "game/core/SaveFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+
+namespace {
+
+std::string Describe(const std::filesystem::path& path, const char* action) {
+  return std::string("cannot ") + action + " " + path.string() + ": " +
+         std::generic_category().message(errno);
+}
+
+std::filesystem::path TempPathOf(const std::filesystem::path& path) {
+  return std::filesystem::path(path.string() + ".tmp");
+}
+
+std::string UtcStamp(std::chrono::system_clock::time_point now) {
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// Closes the descriptor on every path out of a function.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  // Closes now, reporting the failure a deferred close would hide.
+  bool Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+bool SaveFolder::Exists(const std::string& name) const {
+  std::error_code error;
+  return std::filesystem::exists(PathOf(name), error);
+}
+
+ReadResult<std::vector<std::uint8_t>> SaveFolder::Read(const std::string& name) const {
+  using Result = ReadResult<std::vector<std::uint8_t>>;
+  std::filesystem::path path = PathOf(name);
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0)
+    return Result::Fail(Describe(path, "open"));
+  if (!S_ISREG(status.st_mode)) return Result::Fail(path.string() + " is not a regular file");
+  if (static_cast<std::uintmax_t>(status.st_size) > kMaxFileSize) {
+    return Result::Fail(path.string() + " is " + std::to_string(status.st_size) +
+                        " bytes, far larger than a save file");
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Result::Fail(Describe(path, "read"));
+    if (got == 0) break;  // the file shrank while we read it
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return Result::Ok(std::move(bytes));
+}
+
+std::string SaveFolder::WriteDurably(const std::filesystem::path& path,
+                                     const std::vector<std::uint8_t>& bytes) const {
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (file.Get() < 0) return Describe(path, "create");
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t wrote = ::write(file.Get(), bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) return Describe(path, "write");
+    done += static_cast<std::size_t>(wrote);
+  }
+  if (::fsync(file.Get()) != 0) return Describe(path, "flush to disk");
+  if (!file.Close()) return Describe(path, "close");
+  return {};
+}
+
+std::string SaveFolder::SyncFolder() const {
+  // The renames themselves are only durable once the folder's entry list is on disk.
+  FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() < 0) return Describe(folder_, "open folder");
+  if (::fsync(folder.Get()) != 0) return Describe(folder_, "flush folder");
+  return {};
+}
+
+std::string SaveFolder::Replace(const std::vector<File>& files) const {
+  for (const File& file : files) {
+    std::string problem = WriteDurably(TempPathOf(PathOf(file.name)), file.bytes);
+    if (problem.empty()) continue;
+    for (const File& written : files) ::unlink(TempPathOf(PathOf(written.name)).c_str());
+    return problem;
+  }
+  for (const File& file : files) {
+    std::filesystem::path path = PathOf(file.name);
+    if (std::rename(TempPathOf(path).c_str(), path.c_str()) != 0) {
+      return Describe(path, "replace");
+    }
+  }
+  return SyncFolder();
+}
+
+ReadResult<std::filesystem::path> SaveFolder::KeepAside(
+    const std::string& name, std::chrono::system_clock::time_point now) const {
+  std::filesystem::path path = PathOf(name);
+  std::string base = path.string() + ".bad-" + UtcStamp(now);
+  std::filesystem::path target = base;
+  // Never overwrite an earlier bad copy, even from the same second.
+  for (int copy = 2; Exists(target.filename().string()); ++copy) {
+    target = base + "-" + std::to_string(copy);
+  }
+  if (std::rename(path.c_str(), target.c_str()) != 0) {
+    return ReadResult<std::filesystem::path>::Fail(Describe(path, "rename"));
+  }
+  return ReadResult<std::filesystem::path>::Ok(target);
+}

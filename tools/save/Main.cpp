@@ -1,0 +1,114 @@
+// unpark-save: shows a save file as JSON and writes save files from JSON.
+//
+//   unpark-save to-json FILE
+//   unpark-save from-json JSON OUT [--library NAME]
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/core/HouseDataGraph.h"
+#include "game/core/NrbfReader.h"
+#include "game/core/PlayDataGraph.h"
+#include "game/core/SaveCodec.h"
+#include "game/core/SaveFolder.h"
+#include "game/core/SaveJson.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: unpark-save to-json FILE\n"
+    "       unpark-save from-json JSON OUT [--library NAME]\n";
+
+int Fail(const std::string& message) {
+  std::cerr << "unpark-save: " << message << '\n';
+  return 1;
+}
+
+SaveFolder FolderOf(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  return SaveFolder(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+int ToJson(const std::filesystem::path& file) {
+  auto bytes = FolderOf(file).Read(file.filename().string());
+  if (!bytes) return Fail(bytes.error);
+  ReadResult<NrbfGraph> graph = NrbfReader::Read(*bytes.value);
+  if (!graph) return Fail(file.string() + ": " + graph.error);
+  nlohmann::ordered_json json;
+  std::string error;
+  if (graph.value->Root().IsClass("HouseData")) {
+    auto houseData = HouseDataGraph::FromGraph(*graph.value);
+    if (houseData) json = SaveJson::ToJson(*houseData.value);
+    error = houseData.error;
+  } else {
+    auto data = PlayDataGraph::FromGraph(*graph.value);
+    if (data) json = SaveJson::ToJson(*data.value);
+    error = data.error;
+  }
+  if (!error.empty()) return Fail(file.string() + ": " + error);
+  // Invalid UTF-8 in a string shows as replacement characters instead of stopping the dump.
+  std::cout << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  return 0;
+}
+
+ReadResult<nlohmann::json> ParseJsonFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ReadResult<nlohmann::json>::Fail("cannot open " + path.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return ReadResult<nlohmann::json>::Ok(nlohmann::json::parse(text.str()));
+  } catch (const nlohmann::json::parse_error& error) {
+    return ReadResult<nlohmann::json>::Fail(path.string() + " is not valid JSON: " + error.what());
+  }
+}
+
+ReadResult<std::vector<std::uint8_t>> Encode(const nlohmann::json& json, const SaveFormat& format) {
+  using Result = ReadResult<std::vector<std::uint8_t>>;
+  bool isPlayData = json.is_object() && json.contains("level");
+  bool isHouseData = json.is_object() && json.contains("hDatas");
+  if (isPlayData == isHouseData) {
+    return Result::Fail(isPlayData
+                            ? "it has both \"level\" and \"hDatas\""
+                            : "it has neither \"level\" (PlayData) nor \"hDatas\" (HouseData)");
+  }
+  SaveCodec codec(format);
+  if (isPlayData) {
+    auto data = SaveJson::PlayDataFromJson(json);
+    return data ? Result::Ok(codec.Encode(*data.value)) : Result::Fail(data.error);
+  }
+  auto houseData = SaveJson::HouseDataFromJson(json);
+  return houseData ? Result::Ok(codec.Encode(*houseData.value)) : Result::Fail(houseData.error);
+}
+
+int FromJson(const std::filesystem::path& input, const std::filesystem::path& output,
+             const SaveFormat& format) {
+  auto json = ParseJsonFile(input);
+  if (!json) return Fail(json.error);
+  auto bytes = Encode(*json.value, format);
+  if (!bytes) return Fail(input.string() + ": " + bytes.error);
+  std::string problem = FolderOf(output).Replace({{output.filename().string(), *bytes.value}});
+  if (!problem.empty()) return Fail(problem);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 2 && args[0] == "to-json") return ToJson(args[1]);
+  if ((args.size() == 3 || args.size() == 5) && args[0] == "from-json") {
+    SaveFormat format;
+    if (args.size() == 5) {
+      if (args[3] != "--library" || args[4].empty())
+        return Fail(std::string("bad option\n") + kUsage);
+      format.library = args[4];
+    }
+    return FromJson(args[1], args[2], format);
+  }
+  std::cerr << kUsage;
+  return 1;
+}
