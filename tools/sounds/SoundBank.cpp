@@ -68,7 +68,7 @@ Wave CarOver() {
 
 Wave BuildHouse() {
   Wave wave(1.0f);
-  for (int i = 0; i < 3; ++i) wave.Mix(Knock(150.0f + 12.0f * i, 20 + i), 0.16f * i, 0.9f);
+  for (int i = 0; i < 3; ++i) wave.Mix(Knock(150.0f + 12.0f * i, 20 + i), 0.01f + 0.16f * i, 0.9f);
   const int chord[] = {kC6, kE6, kG6};
   for (int i = 0; i < 3; ++i)
     wave.Mix(Synth::Bell(Hz(chord[i]), 0.5f, 0.2f), 0.5f + 0.06f * i, 0.35f);

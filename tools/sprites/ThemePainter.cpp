@@ -475,11 +475,11 @@ Canvas ThemePainter::Draw(int theme, int width, int height) {
 
 Canvas ThemePainter::DrawLocked(int theme, int width, int height) {
   Canvas canvas = Draw(theme, width, height);
+  // Dimmed towards a cool grey by a factor, so that dark themes (night) dim as much as bright.
   canvas.Recolour([](Colour c) {
     float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-    Colour dusk =
-        Paint::Mix(Colour(grey, grey, grey, c.a), Colour(0.25f, 0.28f, 0.45f, c.a), 0.45f);
-    return Paint::Mix(c, Paint::Shade(dusk, 0.7f), 0.85f);
+    Colour dim(grey * 0.5f, grey * 0.55f, grey * 0.72f, c.a);
+    return Paint::Mix(c * 0.6f, dim, 0.85f);
   });
   Canvas lock = UiPainter::DrawIcon(UiPainter::Icon::Lock);
   canvas.Draw(lock, {(width - lock.Width()) / 2, (height - lock.Height()) / 2});
