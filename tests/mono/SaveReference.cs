@@ -5,6 +5,8 @@
 //   mono Unpark.exe write SCENARIO DIR   writes DIR/Car.bin and DIR/House.bin
 //   mono Unpark.exe dump FILE OUT        reads FILE and writes every value, one per line, to OUT
 //   mono Unpark.exe rewrite IN OUT       reads IN and serializes what it read to OUT
+//   mono Unpark.exe write-misc FILE      a graph of record kinds the saves themselves never use
+//   mono Unpark.exe write-struct FILE    a graph with value types, which are written inline
 //
 // The scenarios are built the same way by the C++ tests (tests/game/core/SaveScenarios.cpp).
 
@@ -82,6 +84,56 @@ public class HouseData {
   public HData[] hDatas = new HData[] {
     new HData(-1, -1, 5), new HData(-1, -1, 4), new HData(-1, -1, 4), new HData(-1, -1, 5),
   };
+}
+
+// Record kinds beyond the save classes: boxed primitives in an object array, every primitive
+// type, a rectangular and a jagged array, shared and merely equal strings, a list of integers.
+[Serializable]
+public class Misc {
+  public object[] boxed = { 7, "seven", null, null, null, 'é', 2.5m, 1.5, -3L, (byte)200, true, new int[] { 1, 2 } };
+  public int[,] grid = { { 1, 2, 3 }, { 4, 5, 6 } };
+  public int[][] jagged = { new int[] { 1 }, null, new int[] { 2, 3 } };
+  public string shared;
+  public string sameText;
+  public object alias;
+  public char letter = '€';
+  public double ratio = 0.1;
+  public long big = long.MinValue;
+  public ulong huge = ulong.MaxValue;
+  public short small = -2;
+  public sbyte tiny = -1;
+  public ushort word = 65535;
+  public uint dword = 4000000000;
+  public decimal money = -12.345m;
+  public DateTime when = new DateTime(2020, 1, 2, 3, 4, 5, DateTimeKind.Utc);
+  public TimeSpan span = TimeSpan.FromSeconds(90);
+  public List<int> numbers = new List<int> { 1, 2, 3 };
+  public string[] names = { "a", null, "b" };
+
+  public Misc() {
+    string stem = "sha";
+    shared = stem + "red";
+    sameText = stem + "red";
+    alias = shared;
+  }
+}
+
+[Serializable]
+public struct Point {
+  public int x;
+  public int y;
+}
+
+[Serializable]
+public class WithStruct {
+  public Point at;
+  public Point[] path = new Point[2];
+  public string label = "route";
+
+  public WithStruct() {
+    at.x = 3; at.y = -4;
+    path[1].x = 9;
+  }
 }
 
 public static class SaveReference {
@@ -200,6 +252,14 @@ public static class SaveReference {
       var text = new StringBuilder();
       if (graph is PlayData) Dump((PlayData)graph, text); else Dump((HouseData)graph, text);
       File.WriteAllText(args[2], text.ToString(), new UTF8Encoding(false));
+      return 0;
+    }
+    if (args.Length == 2 && args[0] == "write-misc") {
+      Serialize(new Misc(), args[1]);
+      return 0;
+    }
+    if (args.Length == 2 && args[0] == "write-struct") {
+      Serialize(new WithStruct(), args[1]);
       return 0;
     }
     if (args.Length == 3 && args[0] == "rewrite") {

@@ -24,8 +24,8 @@ bool NrbfInput::CheckRoom(std::int64_t count, std::size_t itemSize, const char* 
     return false;
   }
   if (static_cast<std::uint64_t>(count) <= Remaining() / itemSize) return true;
-  Fail(std::string(what) + " is " + std::to_string(count) + " but only " +
-       std::to_string(Remaining()) + " byte(s) follow");
+  Fail(std::string(what) + " is " + std::to_string(count) + " but the data ends " +
+       std::to_string(Remaining()) + " byte(s) later");
   return false;
 }
 

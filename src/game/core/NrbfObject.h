@@ -17,6 +17,9 @@ struct NrbfObject {
   enum class ArrayRecord : std::uint8_t { SinglePrimitive, SingleString, SingleObject, Binary };
 
   Kind kind = Kind::Class;
+  // Written inside the member values or elements that refer to it, with a negative id, as .NET
+  // writes instances of value types; other objects are written after the root and referred to.
+  bool inlineValue = false;
 
   // Class
   std::shared_ptr<const NrbfClassLayout> layout;

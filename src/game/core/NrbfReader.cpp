@@ -338,6 +338,8 @@ bool NrbfReader::ReadRecordValue(int depth, NrbfValue& value, std::int32_t* null
       default: {
         std::int32_t id = 0;
         if (!ReadObjectRecord(type, depth + 1, id)) return false;
+        NrbfObject& inlined = graph_.objects.back();
+        inlined.inlineValue = inlined.kind != NrbfObject::Kind::String;
         value = ReferenceToId(id);
         return true;
       }

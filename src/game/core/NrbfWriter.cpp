@@ -1,5 +1,7 @@
 #include "game/core/NrbfWriter.h"
 
+#include <algorithm>
+
 namespace {
 
 void WriteRecordType(NrbfOutput& out, NrbfRecordType type) {
@@ -34,14 +36,22 @@ void NrbfWriter::WriteMessage() {
   out_.Int32(-1);  // header id: no headers
   out_.Int32(1);   // major version
   out_.Int32(0);   // minor version
-  Enqueue(graph_.root);
+  bool isNew = false;
+  LookUp(graph_.root, isNew);
+  queue_.push_back(graph_.root);
   for (std::size_t next = 0; next < queue_.size(); ++next) WriteObject(queue_[next]);
   WriteRecordType(out_, NrbfRecordType::MessageEnd);
 }
 
-std::int32_t NrbfWriter::Enqueue(std::size_t index) {
-  ids_[index] = nextId_++;
-  queue_.push_back(index);
+std::int32_t NrbfWriter::LookUp(std::size_t index, bool& isNew) {
+  // .NET advances its id counter on every lookup of an object that is not the one looked up
+  // last, even when the object already has an id; the gaps this leaves are part of the format
+  // as written, so they are reproduced.
+  isNew = ids_[index] == 0;
+  if (index == lastLookedUp_ && !isNew) return ids_[index];
+  std::int32_t next = nextId_++;
+  if (isNew) ids_[index] = next;
+  lastLookedUp_ = index;
   return ids_[index];
 }
 
@@ -144,36 +154,60 @@ void NrbfWriter::WriteArray(std::int32_t id, const NrbfObject& array) {
       DeclareLibraries(array.elementType);
       WriteRecordType(out_, NrbfRecordType::BinaryArray);
       out_.Int32(id);
-      out_.Byte(static_cast<std::uint8_t>(array.arrayType));
-      out_.Int32(static_cast<std::int32_t>(array.lengths.size()));
-      for (std::int32_t dimension : array.lengths) out_.Int32(dimension);
-      if (IsOffsetArray(array.arrayType)) {
-        for (std::int32_t bound : array.lowerBounds) out_.Int32(bound);
-      }
-      out_.Byte(static_cast<std::uint8_t>(array.elementType.binaryType));
-      WriteTypeInfo(array.elementType);
-      break;
+      WriteBinaryArrayHeader(array);
+      return WriteElements(array, BinaryArrayCount(array));
   }
-  WriteElements(array);
+  WriteElements(array, array.values.size());
 }
 
-void NrbfWriter::WriteElements(const NrbfObject& array) {
+std::size_t NrbfWriter::BinaryArrayCount(const NrbfObject& array) {
+  // One dimension is as long as its elements; for more, the dimensions decide and the elements
+  // are cut or padded to fit, so the message stays well formed.
+  if (array.lengths.size() <= 1) return array.values.size();
+  std::size_t count = 1;
+  for (std::int32_t length : array.lengths) count *= static_cast<std::size_t>(std::max(length, 0));
+  return count;
+}
+
+void NrbfWriter::WriteBinaryArrayHeader(const NrbfObject& array) {
+  out_.Byte(static_cast<std::uint8_t>(array.arrayType));
+  if (array.lengths.size() <= 1) {
+    out_.Int32(1);
+    out_.Int32(static_cast<std::int32_t>(array.values.size()));
+  } else {
+    out_.Int32(static_cast<std::int32_t>(array.lengths.size()));
+    for (std::int32_t length : array.lengths) out_.Int32(std::max(length, 0));
+  }
+  if (IsOffsetArray(array.arrayType)) {
+    for (std::size_t i = 0; i < std::max<std::size_t>(array.lengths.size(), 1); ++i) {
+      out_.Int32(i < array.lowerBounds.size() ? array.lowerBounds[i] : 0);
+    }
+  }
+  out_.Byte(static_cast<std::uint8_t>(array.elementType.binaryType));
+  WriteTypeInfo(array.elementType);
+}
+
+void NrbfWriter::WriteElements(const NrbfObject& array, std::size_t count) {
+  auto element = [&array](std::size_t i) {
+    return i < array.values.size() ? array.values[i] : NrbfValue::Null();
+  };
   if (array.elementType.binaryType == NrbfBinaryType::Primitive) {
-    for (const auto& element : array.values) {
-      WritePrimitive(array.elementType.primitiveType, element);
+    for (std::size_t i = 0; i < count; ++i) {
+      WritePrimitive(array.elementType.primitiveType, element(i));
     }
     return;
   }
   // Consecutive nulls are written as one run.
   std::int32_t nulls = 0;
-  for (const auto& element : array.values) {
-    if (element.IsNull()) {
+  for (std::size_t i = 0; i < count; ++i) {
+    NrbfValue value = element(i);
+    if (value.IsNull()) {
       ++nulls;
       continue;
     }
     WriteNullRun(nulls);
     nulls = 0;
-    WriteRecordValue(element);
+    WriteRecordValue(value);
   }
   WriteNullRun(nulls);
 }
@@ -205,16 +239,20 @@ void NrbfWriter::WriteRecordValue(const NrbfValue& value) {
     case NrbfValue::Kind::Reference:
       break;
   }
-  std::int32_t id = ids_[value.object];
   const NrbfObject& target = graph_.objects[value.object];
-  if (id == 0 && target.kind == NrbfObject::Kind::String) {
-    ids_[value.object] = nextId_++;
-    WriteRecordType(out_, NrbfRecordType::BinaryObjectString);
-    out_.Int32(ids_[value.object]);
-    out_.LengthPrefixedString(target.text);
+  if (target.inlineValue && ids_[value.object] == 0) {
+    // Value types take the next id, negated, and are written where they are used.
+    ids_[value.object] = -nextId_++;
+    WriteObject(value.object);
     return;
   }
-  if (id == 0) id = Enqueue(value.object);
+  bool isNew = false;
+  std::int32_t id = LookUp(value.object, isNew);
+  if (isNew && target.kind == NrbfObject::Kind::String) {
+    WriteObject(value.object);
+    return;
+  }
+  if (isNew) queue_.push_back(value.object);
   WriteRecordType(out_, NrbfRecordType::MemberReference);
   out_.Int32(id);
 }
@@ -239,7 +277,9 @@ void NrbfWriter::WritePrimitive(NrbfPrimitiveType type, const NrbfValue& value) 
 
 void NrbfWriter::DeclareLibrary(const std::string& library) {
   if (LibraryId(library) != 0) return;
+  // A library's id comes from the same counter, through a lookup of a string made for it.
   std::int32_t id = nextId_++;
+  lastLookedUp_ = kNoObject;
   libraries_.emplace_back(library, id);
   WriteRecordType(out_, NrbfRecordType::BinaryLibrary);
   out_.Int32(id);

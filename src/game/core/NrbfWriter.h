@@ -31,7 +31,9 @@ class NrbfWriter {
   void WriteTypeInfos(const std::vector<NrbfTypeInfo>& types);
   void WriteTypeInfo(const NrbfTypeInfo& type);
   void WriteArray(std::int32_t id, const NrbfObject& array);
-  void WriteElements(const NrbfObject& array);
+  static std::size_t BinaryArrayCount(const NrbfObject& array);
+  void WriteBinaryArrayHeader(const NrbfObject& array);
+  void WriteElements(const NrbfObject& array, std::size_t count);
   void WriteRecordValue(const NrbfValue& value);
   void WriteNullRun(std::int32_t count);
   void WritePrimitive(NrbfPrimitiveType type, const NrbfValue& value);
@@ -40,11 +42,15 @@ class NrbfWriter {
   std::int32_t LibraryId(const std::string& library) const;
   // The id of an already written class with this layout, or 0.
   std::int32_t LayoutOwner(const NrbfClassLayout& layout) const;
-  std::int32_t Enqueue(std::size_t index);
+  // The object's id, handing out the next one if it has none yet.
+  std::int32_t LookUp(std::size_t index, bool& isNew);
 
   const NrbfGraph& graph_;
   NrbfOutput out_;
+  static constexpr std::size_t kNoObject = static_cast<std::size_t>(-1);
+
   std::int32_t nextId_ = 1;
+  std::size_t lastLookedUp_ = kNoObject;
   std::vector<std::int32_t> ids_;
   std::vector<std::size_t> queue_;
   std::vector<std::pair<std::string, std::int32_t>> libraries_;
