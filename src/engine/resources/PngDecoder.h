@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Texture.h"
+
+namespace engine {
+
+// Decodes PNG files into textures with the exact 8-bit RGBA values stored in the file: no
+// gamma or colour-profile conversion and no premultiplication, because level images are read
+// pixel by pixel as a colour code.
+class PngDecoder {
+ public:
+  // Images beyond these sizes are refused before decoding, so a corrupt header cannot ask
+  // for gigabytes.
+  static constexpr int kMaxSide = 16384;
+  static constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+
+  // Fills the texture's size and pixels. False, with the reason, when the bytes are not a
+  // PNG image that can be decoded.
+  static bool Decode(const std::vector<uint8_t>& bytes, Texture& texture, std::string& error);
+
+  // The CRC-32 that PNG chunks carry, over a chunk's type and data.
+  static uint32_t Checksum(const uint8_t* data, size_t size);
+
+ private:
+  // Decodes a file whose chunk structure has been checked.
+  static bool DecodeChecked(const std::vector<uint8_t>& bytes, Texture& texture,
+                            std::string& error);
+};
+
+}  // namespace engine

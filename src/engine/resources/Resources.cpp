@@ -1,0 +1,226 @@
+#include "engine/resources/Resources.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/resources/PngDecoder.h"
+#include "engine/resources/SpriteSidecar.h"
+#include "engine/resources/Template.h"
+#include "engine/resources/WavDecoder.h"
+
+namespace engine {
+namespace {
+
+// No resource of the game comes near this; a larger file is a mistake, not something to
+// read into memory.
+constexpr std::uintmax_t kMaxFileBytes = 256u * 1024 * 1024;
+
+// Resource paths stay inside the root: relative, without "..", as the game writes them.
+bool IsSafeResourcePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find('\0') != std::string_view::npos)
+    return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = std::min(path.find('/', start), path.size());
+    if (path.substr(start, slash - start) == "..") return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
+// The whole file, or why it could not be read.
+std::string ReadBytes(const std::string& file, std::vector<uint8_t>& bytes) {
+  std::error_code code;
+  const std::uintmax_t size = std::filesystem::file_size(file, code);
+  if (code) return "cannot read the file (" + code.message() + ")";
+  if (size > kMaxFileBytes) return "file larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  bytes.resize(static_cast<size_t>(size));
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+    return "cannot read the file";
+  return {};
+}
+
+std::string LastPart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+Resources::Resources(Scene& scene) : SceneSystem(scene), root_(DefaultRoot()) {}
+Resources::~Resources() = default;
+
+std::string Resources::DefaultRoot() {
+  if (const char* env = std::getenv("UNPARK_ASSETS"); env && *env) return env;
+#ifdef UNPARK_SOURCE_ASSETS
+  return UNPARK_SOURCE_ASSETS;
+#else
+  return "assets";
+#endif
+}
+
+void Resources::SetRoot(std::string root) {
+  root_ = root.empty() ? DefaultRoot() : std::move(root);
+  ClearCache();
+}
+
+void Resources::ClearCache() {
+  textures_.clear();
+  sprites_.clear();
+  texts_.clear();
+  clips_.clear();
+  templates_.clear();
+}
+
+template <class T, class Load>
+std::shared_ptr<T> Resources::Cached(Cache<T>& cache, std::string_view path, Load load) {
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  std::shared_ptr<T> loaded = (this->*load)(path);
+  if (loaded) cache.emplace(std::string(path), loaded);
+  return loaded;
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
+  return Cached(textures_, path, &Resources::ReadTexture);
+}
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+  return Cached(sprites_, path, &Resources::ReadSprite);
+}
+std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
+  return Cached(texts_, path, &Resources::ReadText);
+}
+std::shared_ptr<AudioClip> Resources::LoadClip(std::string_view path) {
+  return Cached(clips_, path, &Resources::ReadClip);
+}
+std::shared_ptr<Template> Resources::LoadTemplate(std::string_view path) {
+  return Cached(templates_, path, &Resources::ReadTemplate);
+}
+
+std::shared_ptr<void> Resources::LoadAsset(std::string_view path, std::type_index type) {
+  if (type == typeid(Texture)) return LoadTexture(path);
+  if (type == typeid(Sprite)) return LoadSprite(path);
+  if (type == typeid(AudioClip)) return LoadClip(path);
+  if (type == typeid(TextAsset)) return LoadText(path);
+  if (type == typeid(Template)) return LoadTemplate(path);
+  Log::Error("cannot load '" + std::string(path) + "': no loader for assets of type " +
+             type.name());
+  return nullptr;
+}
+
+std::optional<Json> Resources::LoadJson(std::string_view path) {
+  return ParseJson(ReadFile(path, ".json"), "JSON", path);
+}
+
+Resources::FileRead Resources::ReadFile(std::string_view path, std::string_view extension) const {
+  FileRead read;
+  if (!IsSafeResourcePath(path)) {
+    read.error = "a resource path is relative to the resource folder and stays inside it";
+    return read;
+  }
+  read.file = root_ + "/" + std::string(path) + std::string(extension);
+  std::error_code code;
+  const auto status = std::filesystem::status(read.file, code);
+  if (!std::filesystem::exists(status)) {
+    read.missing = true;
+    read.error = "no such file";
+  } else if (!std::filesystem::is_regular_file(status)) {
+    read.error = "not a regular file";
+  } else {
+    read.error = ReadBytes(read.file, read.bytes);
+  }
+  return read;
+}
+
+std::optional<Json> Resources::ParseJson(const FileRead& read, std::string_view kind,
+                                         std::string_view path) const {
+  if (!read.error.empty()) {
+    Fail(kind, path, read.file, read.error);
+    return std::nullopt;
+  }
+  try {
+    return Json::parse(read.bytes.begin(), read.bytes.end());
+  } catch (const Json::exception& e) {
+    Fail(kind, path, read.file, std::string("malformed JSON: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+std::shared_ptr<Texture> Resources::ReadTexture(std::string_view path) {
+  const FileRead read = ReadFile(path, ".png");
+  auto texture = std::make_shared<Texture>();
+  texture->path = std::string(path);
+  std::string error = read.error;
+  if (error.empty() && PngDecoder::Decode(read.bytes, *texture, error)) return texture;
+  Fail("texture", path, read.file, error);
+  return nullptr;
+}
+
+std::shared_ptr<Sprite> Resources::ReadSprite(std::string_view path) {
+  std::shared_ptr<Texture> texture = LoadTexture(path);
+  if (!texture) return nullptr;  // the texture's failure is logged with its reason
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = std::string(path);
+  sprite->texture = texture;
+  sprite->rect = {0.0f, 0.0f, static_cast<float>(texture->width),
+                  static_cast<float>(texture->height)};
+  const FileRead sidecar = ReadFile(path, ".sprite.json");
+  if (sidecar.missing) return sprite;
+  std::optional<Json> settings = ParseJson(sidecar, "sprite settings", path);
+  if (!settings) return nullptr;
+  std::string error;
+  if (SpriteSidecar::Apply(*settings, *sprite, error)) return sprite;
+  Fail("sprite settings", path, sidecar.file, error);
+  return nullptr;
+}
+
+std::shared_ptr<TextAsset> Resources::ReadText(std::string_view path) {
+  FileRead read = ReadFile(path, ".json");
+  const bool isJson = !read.missing;
+  if (read.missing) read = ReadFile(path, ".txt");
+  if (read.missing) read.error = "no such file (neither .json nor .txt)";
+  // A JSON text that does not parse is reported here, with its file, rather than wherever
+  // the game first reads it.
+  if (isJson && !ParseJson(read, "text", path)) return nullptr;
+  if (!read.error.empty()) {
+    Fail("text", path, read.file, read.error);
+    return nullptr;
+  }
+  auto text = std::make_shared<TextAsset>();
+  text->path = std::string(path);
+  text->text.assign(read.bytes.begin(), read.bytes.end());
+  return text;
+}
+
+std::shared_ptr<AudioClip> Resources::ReadClip(std::string_view path) {
+  const FileRead read = ReadFile(path, ".wav");
+  auto clip = std::make_shared<AudioClip>();
+  clip->path = std::string(path);
+  clip->name = LastPart(path);
+  std::string error = read.error;
+  if (error.empty() && WavDecoder::Decode(read.bytes, *clip, error)) return clip;
+  Fail("clip", path, read.file, error);
+  return nullptr;
+}
+
+std::shared_ptr<Template> Resources::ReadTemplate(std::string_view path) {
+  const FileRead read = ReadFile(path, ".json");
+  std::optional<Json> root = ParseJson(read, "template", path);
+  if (!root) return nullptr;
+  std::string error;
+  std::shared_ptr<Template> loaded = Template::FromJson(std::string(path), std::move(*root), error);
+  if (!loaded) Fail("template", path, read.file, error);
+  return loaded;
+}
+
+void Resources::Fail(std::string_view kind, std::string_view path, const std::string& file,
+                     const std::string& reason) const {
+  std::string message = "cannot load " + std::string(kind) + " '" + std::string(path) + "'";
+  if (!file.empty()) message += " (" + file + ")";
+  Log::Error(message + ": " + reason);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/Texture.h"
+#include "engine/scene/FieldSet.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace engine {
+
+class Template;
+
+// The scene's resources, loaded by path below one root folder, without extension, as the
+// game names them: "Level/7" is <root>/Level/7.png, "Sound/carHit" <root>/Sound/carHit.wav.
+//
+//   LoadTexture   PNG with exact 8-bit RGBA channels (Level/7)
+//   LoadSprite    a PNG shown whole, or as "<name>.sprite.json" beside it says (Img/Good/3)
+//   LoadText      .json, else .txt (UI/UIPanelType, Config/House)
+//   LoadClip      WAV of 16-bit PCM or 32-bit float samples, mono or stereo (Sound/carHit)
+//   LoadTemplate  .json object tree, see Template.h (Car/3x2)
+//
+// A second load of the same path returns the same object. A missing or malformed resource is
+// logged with its path and the reason and yields null; nothing is cached for it, so a fixed
+// file loads on the next try.
+class Resources : public SceneSystem {
+ public:
+  explicit Resources(Scene& scene);
+  ~Resources() override;
+
+  // The root folder is UNPARK_ASSETS when that is set, else the source tree's assets/.
+  static std::string DefaultRoot();
+  // Points at another root folder ("" restores the default) and forgets what was loaded.
+  void SetRoot(std::string root);
+  const std::string& Root() const { return root_; }
+
+  std::shared_ptr<Texture> LoadTexture(std::string_view path);
+  std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+  std::shared_ptr<TextAsset> LoadText(std::string_view path);
+  std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+  std::shared_ptr<Template> LoadTemplate(std::string_view path);
+  // The asset of a field's type (Texture, Sprite, AudioClip, TextAsset, Template) by path.
+  std::shared_ptr<void> LoadAsset(std::string_view path, std::type_index type);
+  // A JSON file read and parsed, not cached (the scene file); logs and yields nothing when
+  // it is missing or malformed.
+  std::optional<Json> LoadJson(std::string_view path);
+
+  void ClearCache();
+
+ private:
+  template <class T>
+  using Cache = std::map<std::string, std::shared_ptr<T>, std::less<>>;
+  // Bytes, or why there are none.
+  struct FileRead {
+    std::string file;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    bool missing = false;
+  };
+
+  template <class T, class Load>
+  std::shared_ptr<T> Cached(Cache<T>& cache, std::string_view path, Load load);
+  FileRead ReadFile(std::string_view path, std::string_view extension) const;
+  std::optional<Json> ParseJson(const FileRead& read, std::string_view kind,
+                                std::string_view path) const;
+  std::shared_ptr<Texture> ReadTexture(std::string_view path);
+  std::shared_ptr<Sprite> ReadSprite(std::string_view path);
+  std::shared_ptr<TextAsset> ReadText(std::string_view path);
+  std::shared_ptr<AudioClip> ReadClip(std::string_view path);
+  std::shared_ptr<Template> ReadTemplate(std::string_view path);
+  void Fail(std::string_view kind, std::string_view path, const std::string& file,
+            const std::string& reason) const;
+
+  std::string root_;
+  Cache<Texture> textures_;
+  Cache<Sprite> sprites_;
+  Cache<TextAsset> texts_;
+  Cache<AudioClip> clips_;
+  Cache<Template> templates_;
+};
+
+}  // namespace engine
