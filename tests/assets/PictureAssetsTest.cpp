@@ -63,6 +63,12 @@ const std::vector<std::string> kScreenSprites = {"Coin",
                                                  "RoundButtonYellow",
                                                  "RoundButtonGrey"};
 
+std::vector<std::string> ScreenSprites() {
+  std::vector<std::string> sprites = kScreenSprites;
+  for (const std::string& day : Numbered("SignReward", 1, 7)) sprites.push_back(day);
+  return sprites;
+}
+
 std::vector<std::string> Everything() {
   std::vector<std::string> all = Faces();
   for (const std::string& car : Numbered("CarImage/", 0, 11)) all.push_back(car);
@@ -70,7 +76,7 @@ std::vector<std::string> Everything() {
     std::string base = "Theme/" + std::to_string(theme);
     all.insert(all.end(), {base, base + "/1", base + "/2"});
   }
-  for (const std::string& sprite : kScreenSprites) all.push_back("UI/Sprites/" + sprite);
+  for (const std::string& sprite : ScreenSprites()) all.push_back("UI/Sprites/" + sprite);
   return all;
 }
 
@@ -152,7 +158,7 @@ TEST(PictureAssets, ThemePicturesPairACardWithABrighterOffer) {
 }
 
 TEST(PictureAssets, ScreenSpritesAreCutOutWithSoftEdges) {
-  for (const std::string& name : kScreenSprites) {
+  for (const std::string& name : ScreenSprites()) {
     Picture sprite("UI/Sprites/" + name);
     ASSERT_TRUE(sprite.Ok()) << sprite.Error();
     EXPECT_TRUE(CornersTransparent(sprite)) << name;

@@ -33,6 +33,11 @@ void DrawScreenSprites(SpriteWriter& writer) {
   const std::string folder = "UI/Sprites/";
   writer.Write(folder + "Coin", UiPainter::Coin());
   writer.Write(folder + "CoinPile", UiPainter::CoinPile());
+  // Sign-in calendar: coins growing day by day, a present on the seventh.
+  for (int day = 1; day <= 6; ++day) {
+    writer.Write(folder + "SignReward" + std::to_string(day), UiPainter::CoinHeap(day));
+  }
+  writer.Write(folder + "SignReward7", UiPainter::Gift());
   writer.Write(folder + "Key", UiPainter::Key(true));
   writer.Write(folder + "KeyEmpty", UiPainter::Key(false));
   writer.Write(folder + "ChestClosed", UiPainter::Chest(false));

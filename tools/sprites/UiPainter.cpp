@@ -1,7 +1,10 @@
 #include "UiPainter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/vec3.hpp>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -303,6 +306,45 @@ Canvas UiPainter::CoinPile() {
   DrawCoinAt(canvas, {104, 82}, 18);
   DrawSparkle(canvas, {98, 20}, 10);
   DrawSparkle(canvas, {24, 44}, 7);
+  return canvas;
+}
+
+Canvas UiPainter::CoinHeap(int count) {
+  // Back row first so that nearer coins overlap the farther ones.
+  static const std::vector<glm::vec3> layouts[] = {
+      {{50, 50, 36}},
+      {{36, 44, 28}, {62, 58, 28}},
+      {{50, 36, 25}, {32, 60, 25}, {68, 60, 25}},
+      {{36, 34, 22}, {64, 34, 22}, {28, 62, 22}, {58, 66, 24}},
+      {{50, 28, 20}, {28, 46, 20}, {72, 46, 20}, {38, 70, 21}, {64, 70, 21}},
+      {{36, 26, 18}, {64, 26, 18}, {22, 50, 19}, {50, 50, 19}, {78, 50, 19}, {50, 74, 20}},
+  };
+  Canvas canvas(128, 128, 100.0f);
+  int index = std::clamp(count, 1, 6) - 1;
+  for (glm::vec3 coin : layouts[index]) DrawCoinAt(canvas, {coin.x, coin.y}, coin.z);
+  DrawSparkle(canvas, {84, 16}, 7 + index);
+  return canvas;
+}
+
+Canvas UiPainter::Gift() {
+  Canvas canvas(128, 128, 100.0f);
+  const Paint::Colour outline = Paint::Hex(0x5a1020);
+  Shape box = Shape::Box({50, 66}, {32, 24}, 4);
+  Shape lid = Shape::Box({50, 40}, {37, 8}, 4);
+  Shape loops = Shape::Ellipse({36, 24}, {14, 8}).Rotated(0.45f, {36, 24}) |
+                Shape::Ellipse({64, 24}, {14, 8}).Rotated(-0.45f, {64, 24});
+  DrawBase(canvas, box | lid | loops, outline);
+  canvas.Fill(loops, Vertical(14, 34, 0xfff08a, 0xf0a020));
+  canvas.Fill(Shape::Ellipse({37, 25}, {7, 3}).Rotated(0.45f, {37, 25}) |
+                  Shape::Ellipse({63, 25}, {7, 3}).Rotated(-0.45f, {63, 25}),
+              Paint::Hex(0xb86a00));
+  canvas.Fill(box, Vertical(42, 90, 0xff6b7a, 0xd92a44));
+  canvas.Fill(lid, Vertical(32, 48, 0xff8a96, 0xe8405a));
+  canvas.Fill(Shape::Box({50, 57}, {38, 1.2f}), Paint::Hex(0x000000, 0.2f));
+  canvas.Fill((box | lid) & Shape::Box({50, 60}, {7, 40}), Vertical(32, 90, 0xfff08a, 0xf0a020));
+  canvas.Fill(Shape::Circle({50, 30}, 6.5f), Vertical(24, 36, 0xfff08a, 0xe0900a));
+  DrawGloss(canvas, lid, 32, 44);
+  DrawSparkle(canvas, {82, 20}, 8);
   return canvas;
 }
 

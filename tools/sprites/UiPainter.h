@@ -11,6 +11,9 @@ class UiPainter {
  public:
   static Canvas Coin();
   static Canvas CoinPile();
+  // A heap of `count` coins (1 to 6): the growing rewards of the sign-in calendar.
+  static Canvas CoinHeap(int count);
+  static Canvas Gift();
   static Canvas Key(bool full);
   static Canvas Chest(bool open);
   static Canvas Star(bool full);
