@@ -3,7 +3,7 @@ BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
 
-.PHONY: play test build setup asan fuzz
+.PHONY: play test build setup asan
 
 setup:
 	@scripts/setup
@@ -20,16 +20,14 @@ play: build
 	  ./$(BUILD)/unpark; \
 	fi
 
+# The plain run includes the save reader's one-minute fuzz test; the sanitizer run skips it
+# (the fuzzer carries its own AddressSanitizer).
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory asan
-	@$(MAKE) --no-print-directory fuzz
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUNPARK_SANITIZE=ON -DUNPARK_BENCH=OFF > /dev/null
 	@ninja -C $(ASAN_BUILD)
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
-
-fuzz: setup
-	@if [ -x scripts/fuzz-save ]; then scripts/fuzz-save 60; fi
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -LE fuzz -j$(JOBS)

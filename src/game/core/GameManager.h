@@ -1,22 +1,59 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "game/core/HouseData.h"
 #include "game/core/PlayData.h"
 #include "game/core/SaveStore.h"
 
-// The owner of the saved progress for the whole run. Loading and saving live in SaveStore; this
-// class only holds the two graphs and the store that reads and writes them.
+namespace engine {
+class GameObject;
+}
+
+// Starts the game and owns the saved progress for the whole run. When created it loads the
+// saves, takes the main camera and asks the host for the splash and the banner; one frame
+// after it starts it builds the saved level and opens the in-level screen.
 //
-// Instance and SaveData stay inline: PlayData's setters call them, and keeping them out of a
-// separate object file lets the save tools link the save code alone.
-class GameManager {
+// Instance and SaveData stay inline: PlayData's setters call them, and keeping them out of
+// the component's object file lets the save tools link the save code alone.
+class GameManager : public engine::Component {
  public:
+  ENGINE_COMPONENT(GameManager)
+  void DeclareFields(engine::FieldSet& fields) override;
+
   static inline GameManager* Instance = nullptr;
 
   PlayData data;
   HouseData houseData;
   SaveStore saveStore;
+  engine::Ref<engine::Camera> mainCamera;
+  // Tints from which a car skin picks a random colour.
+  std::vector<engine::Color> carColors;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
 
   void LoadData() { saveStore.LoadData(data, houseData); }
   void SaveData() { saveStore.SaveData(data, houseData); }
+  // Builds the level that the saved level number selects.
+  void LoadLevel();
+  // Gives every button on thisT and below that is active now a click sound.
+  void ButtonAddSound(engine::GameObject& thisT);
+  // The price of the shop's next random car skin: 500 and 50 per owned skin after the first.
+  int GetShopMoney() const;
+  // The daily reset of the tasks is done by the in-level screen.
+  void InitTaskOneDay() {}
+
+  // Levels 1 to 104 use images 1 to 104; from 105 on the 105 images repeat.
+  static int LevelImageNumber(int level);
+
+ private:
+  engine::Routine StartLevel();
 };

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void HeadlessPlatform::Attach(Scene& scene) {
   scene.SetScreenSize(screenSize_);
   scene.SetClock(clock_);
   scene.application().platform = Name();
+  scene.System<AudioSystem>().SetDevice(audio_);
 }
 
 bool HeadlessPlatform::BeginFrame(Scene& scene, float& deltaTime) {

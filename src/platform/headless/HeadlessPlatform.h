@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/Platform.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Math.h"
 
@@ -27,12 +28,15 @@ class HeadlessPlatform : public Platform {
   ManualClock& clock() { return *clock_; }
   std::shared_ptr<ManualClock> sharedClock() { return clock_; }
   float frameTime() const { return frameTime_; }
+  // Every clip the game started and stopped, for tests and the autoplay log.
+  RecordingAudioDevice& audio() { return *audio_; }
 
  private:
   Vec2 screenSize_;
   float frameTime_;
   long frame_ = 0;
   std::shared_ptr<ManualClock> clock_;
+  std::shared_ptr<RecordingAudioDevice> audio_ = std::make_shared<RecordingAudioDevice>();
   Driver driver_;
 };
 
