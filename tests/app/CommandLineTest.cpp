@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/CommandLine.h"
+
+namespace unpark {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryFlag) {
+  const auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
+                                   "--assets", "/a", "--seed", "7", "--autoplay", "3", "--size",
+                                   "1080x1920", "--screenshot", "shot.png"});
+  ASSERT_TRUE(r.options) << r.error;
+  const CommandLine& cl = *r.options;
+  EXPECT_TRUE(cl.headless);
+  EXPECT_EQ(cl.frames, 120);
+  EXPECT_EQ(cl.dataDir, "/tmp/d");
+  EXPECT_EQ(cl.assetsDir, "/a");
+  EXPECT_TRUE(cl.seedGiven);
+  EXPECT_EQ(cl.seed, 7u);
+  EXPECT_EQ(cl.autoplay, 3);
+  EXPECT_EQ(cl.width, 1080);
+  EXPECT_EQ(cl.height, 1920);
+  EXPECT_EQ(cl.screenshot, "shot.png");
+}
+
+TEST(CommandLineTest, BadInputNamesTheFlag) {
+  const struct {
+    std::vector<std::string> args;
+    std::string mentions;
+  } cases[] = {
+      {{"--bogus"}, "--bogus"},         {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "0"}, "--frames"},  {{"--frames", "12x"}, "'12x'"},
+      {{"--seed", "-1"}, "--seed"},     {{"--size", "100"}, "--size"},
+      {{"--size", "10x10"}, "--size"},  {{"--autoplay", "many"}, "--autoplay"},
+      {{"--data-dir", ""}, "--data-dir"},
+  };
+  for (const auto& c : cases) {
+    const auto r = ParseCommandLine(c.args);
+    EXPECT_FALSE(r.options) << c.mentions;
+    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+  }
+}
+
+TEST(CommandLineTest, DataFolderFollowsXdgThenHome) {
+  setenv("XDG_DATA_HOME", "/x", 1);
+  EXPECT_EQ(DefaultDataDir(), "/x/unpark");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/p", 1);
+  EXPECT_EQ(DefaultDataDir(), "/home/p/.local/share/unpark");
+}
+
+}  // namespace
+}  // namespace unpark
