@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kPeak = 0.7f;  // about -3 dBFS: loud enough, with room for the mixer
+// Held tones (the horn, the trombone) would sound far louder than clicks and chimes at the
+// same peak, so their average level is capped as well.
+constexpr float kLoudestRms = 0.18f;
 
 // Semitones above A4 of the notes the jingles use.
 constexpr int kE4 = -5, kF4 = -4, kFSharp4 = -3, kG4 = -2;
@@ -22,6 +25,7 @@ float Hz(int note) {
 
 Wave Finish(Wave wave, float fadeOut = 0.03f) {
   wave.Normalise(kPeak);
+  if (wave.Rms() > kLoudestRms) wave.Scale(kLoudestRms / wave.Rms());
   wave.FadeEnds(0.003f, fadeOut);
   return wave;
 }

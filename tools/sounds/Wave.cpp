@@ -33,6 +33,17 @@ float Wave::Peak() const {
   return peak;
 }
 
+float Wave::Rms() const {
+  if (samples_.empty()) return 0.0f;
+  double sum = 0.0;
+  for (float s : samples_) sum += static_cast<double>(s) * s;
+  return static_cast<float>(std::sqrt(sum / samples_.size()));
+}
+
+void Wave::Scale(float gain) {
+  for (float& s : samples_) s *= gain;
+}
+
 void Wave::Normalise(float peak) {
   float loudest = Peak();
   if (loudest <= 0.0f) return;

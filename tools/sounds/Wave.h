@@ -27,6 +27,8 @@ class Wave {
   // Scales the sound so that its loudest sample reaches `peak` (never above full scale).
   void Normalise(float peak);
   float Peak() const;
+  float Rms() const;
+  void Scale(float gain);
 
  private:
   std::vector<float> samples_;
