@@ -154,7 +154,8 @@ void TemplateBuilder::AddComponent(const Json& entry, GameObject& object,
 
 void TemplateBuilder::OverrideFields(const Json& fields, GameObject& object,
                                      const std::string& objectPath) {
-  for (const auto& [type, values] : fields.items()) {
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    const std::string& type = it.key();
     const auto& components = object.Components();
     const auto found = std::find_if(components.begin(), components.end(),
                                     [&](const auto& c) { return c->TypeName() == type; });
@@ -162,7 +163,7 @@ void TemplateBuilder::OverrideFields(const Json& fields, GameObject& object,
       Report(objectPath, type + ": no such component on the template's root; skipped");
       continue;
     }
-    FillComponent(**found, type, values, objectPath);
+    FillComponent(**found, type, it.value(), objectPath);
   }
 }
 
