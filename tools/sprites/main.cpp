@@ -1,9 +1,9 @@
 // unpark-sprites: draws every picture the screens load and writes it under the asset root.
 // The output depends on nothing but this code, so running it again gives the same files.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "SpriteCatalogue.h"
@@ -46,6 +46,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::error_code failure;
+  std::filesystem::create_directories(root, failure);
+  if (failure) {
+    std::fprintf(stderr, "unpark-sprites: cannot create asset root %s: %s\n", root.c_str(),
+                 failure.message().c_str());
+    return 1;
+  }
   SpriteWriter writer(root);
   SpriteCatalogue::DrawAll(writer, only);
   for (const std::string& path : writer.Written()) std::printf("%s\n", path.c_str());
