@@ -1,8 +1,8 @@
 #include "game/core/NrbfInput.h"
 
-void NrbfInput::Fail(const std::string& message) {
+void NrbfInput::FailAt(std::size_t offset, const std::string& message) {
   if (Failed()) return;
-  error_ = "at byte " + std::to_string(offset_) + ": " + message;
+  error_ = "at byte " + std::to_string(offset) + ": " + message;
 }
 
 bool NrbfInput::Need(std::size_t size, const char* what) {

@@ -27,11 +27,16 @@ class NrbfInput {
   std::string Utf8Char(const char* what);
 
   // Records a failure at the current offset unless an earlier one is already recorded.
-  void Fail(const std::string& message);
+  void Fail(const std::string& message) { FailAt(offset_, message); }
+  // The same for a failure about the byte just read.
+  void FailAtLastByte(const std::string& message) {
+    FailAt(offset_ > 0 ? offset_ - 1 : 0, message);
+  }
   // Fails unless `count` items of at least `itemSize` bytes each can still follow.
   bool CheckRoom(std::int64_t count, std::size_t itemSize, const char* what);
 
  private:
+  void FailAt(std::size_t offset, const std::string& message);
   bool Need(std::size_t size, const char* what);
   std::int32_t VarLength(const char* what);
 

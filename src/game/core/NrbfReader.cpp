@@ -32,6 +32,11 @@ bool NrbfReader::Fail(const std::string& message) {
   return false;
 }
 
+bool NrbfReader::FailAtLastByte(const std::string& message) {
+  in_.FailAtLastByte(message);
+  return false;
+}
+
 ReadResult<NrbfGraph> NrbfReader::ReadMessage() {
   bool ended = false;
   if (ReadHeader()) {
@@ -46,8 +51,8 @@ bool NrbfReader::ReadHeader() {
   std::uint8_t type = in_.Byte("the stream header");
   if (in_.Failed()) return false;
   if (type != static_cast<std::uint8_t>(NrbfRecordType::SerializedStreamHeader)) {
-    return Fail("this is not a serialized .NET object stream: it starts with byte " +
-                std::to_string(type) + " instead of the stream header (0)");
+    return FailAtLastByte("this is not a serialized .NET object stream: it starts with byte " +
+                          std::to_string(type) + " instead of the stream header (0)");
   }
   rootId_ = in_.Int32("the root id");
   in_.Int32("the header id");
@@ -97,11 +102,11 @@ bool NrbfReader::ReadObjectRecord(NrbfRecordType type, int depth, std::int32_t& 
       return ReadArraySingle(NrbfObject::ArrayRecord::SingleString, depth, id);
     case NrbfRecordType::SystemClassWithMembers:
     case NrbfRecordType::ClassWithMembers:
-      return Fail("class records without member types (record kind " +
-                  std::to_string(static_cast<int>(type)) + ") are not supported");
+      return FailAtLastByte("class records without member types (record kind " +
+                            std::to_string(static_cast<int>(type)) + ") are not supported");
     default:
-      return Fail("record kind " + std::to_string(static_cast<int>(type)) +
-                  " cannot start an object here");
+      return FailAtLastByte("record kind " + std::to_string(static_cast<int>(type)) +
+                            " cannot start an object here");
   }
 }
 
@@ -166,8 +171,9 @@ bool NrbfReader::ReadTypeInfo(NrbfBinaryType binaryType, NrbfTypeInfo& type) {
     case NrbfBinaryType::PrimitiveArray:
       type.primitiveType = static_cast<NrbfPrimitiveType>(in_.Byte("a primitive type"));
       if (!in_.Failed() && !NrbfIsPrimitive(type.primitiveType)) {
-        return Fail("primitive type " + std::to_string(static_cast<int>(type.primitiveType)) +
-                    " is not one the format defines");
+        return FailAtLastByte("primitive type " +
+                              std::to_string(static_cast<int>(type.primitiveType)) +
+                              " is not one the format defines");
       }
       break;
     case NrbfBinaryType::SystemClass:
@@ -183,8 +189,8 @@ bool NrbfReader::ReadTypeInfo(NrbfBinaryType binaryType, NrbfTypeInfo& type) {
     case NrbfBinaryType::StringArray:
       break;
     default:
-      return Fail("member type " + std::to_string(static_cast<int>(binaryType)) +
-                  " is not one the format defines");
+      return FailAtLastByte("member type " + std::to_string(static_cast<int>(binaryType)) +
+                            " is not one the format defines");
   }
   return !in_.Failed();
 }
@@ -321,15 +327,15 @@ bool NrbfReader::ReadRecordValue(int depth, NrbfValue& value, std::int32_t* null
       case NrbfRecordType::MemberPrimitiveTyped: {
         auto primitive = static_cast<NrbfPrimitiveType>(in_.Byte("the type of a primitive"));
         if (!in_.Failed() && !NrbfIsPrimitive(primitive)) {
-          return Fail("primitive type " + std::to_string(static_cast<int>(primitive)) +
-                      " is not one the format defines");
+          return FailAtLastByte("primitive type " + std::to_string(static_cast<int>(primitive)) +
+                                " is not one the format defines");
         }
         value = ReadPrimitive(primitive);
         return !in_.Failed();
       }
       case NrbfRecordType::ObjectNullMultiple256:
       case NrbfRecordType::ObjectNullMultiple:
-        if (nullRun == nullptr) return Fail("a run of nulls stands outside an array");
+        if (nullRun == nullptr) return FailAtLastByte("a run of nulls stands outside an array");
         *nullRun = type == NrbfRecordType::ObjectNullMultiple256
                        ? in_.Byte("the length of a run of nulls")
                        : in_.Int32("the length of a run of nulls");

@@ -49,6 +49,7 @@ class NrbfReader {
   bool AddObject(std::int32_t id, NrbfObject object);
   bool ResolveReferences();
   bool Fail(const std::string& message);
+  bool FailAtLastByte(const std::string& message);
 
   NrbfInput in_;
   NrbfGraph graph_;
