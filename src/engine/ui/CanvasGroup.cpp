@@ -24,8 +24,12 @@ GroupState CanvasGroup::Apply(const GroupState& inherited) const {
 }
 
 GroupState CanvasGroup::ApplyGroupsOn(const GameObject& object, GroupState inherited) {
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-    if (group->enabled()) inherited = group->Apply(inherited);
+  // Walked directly rather than through GetComponents: the hit test calls this for every
+  // widget and should not allocate.
+  for (const auto& component : object.Components()) {
+    const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+    if (group && group->enabled() && !group->IsDestroyed()) inherited = group->Apply(inherited);
+  }
   return inherited;
 }
 

@@ -16,7 +16,7 @@ struct GroupState {
 // non-interactable, and a group that does not block raycasts lets the pointer pass through
 // everything below it. A group with ignoreParentGroups starts afresh from its own values.
 // A widget faded to alpha 0 still catches the pointer unless its group stops blocking.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   ENGINE_COMPONENT(CanvasGroup)
   void DeclareFields(FieldSet& fields) override;

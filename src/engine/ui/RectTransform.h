@@ -25,15 +25,17 @@ enum class RectAxis { Horizontal, Vertical };
 // Either side may be written: when the Transform was moved directly (a local-position tween, a
 // new parent keeping the world placement) anchoredPosition follows it, otherwise the Transform
 // follows anchoredPosition. Every layout query brings the two in line, and the UI system does
-// it for all widgets at the end of each frame. When both were written since the last sync,
-// anchoredPosition wins.
+// it for all shown widgets at the end of each frame and for each widget as it is shown. When both
+// were written since the last sync, anchoredPosition wins.
 //
 // A widget whose parent has no RectTransform lays out against an empty rectangle at the
 // parent's origin.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   ENGINE_COMPONENT(RectTransform)
   void DeclareFields(FieldSet& fields) override;
+  // A widget that was hidden catches up with its layout as it is shown.
+  void OnEnable() override { SyncTransform(); }
 
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

@@ -24,8 +24,11 @@ T* NearestUp(GameObject& object) {
   return nullptr;
 }
 
+// Hidden panels are left alone: a widget's own queries bring it in line when it is needed,
+// and the pass after it is shown again does the rest.
 void SyncTree(GameObject& object, const UiRect& ownRect) {
   for (const auto& child : object.Children()) {
+    if (!child->activeInHierarchy()) continue;
     UiRect childRect;
     if (RectTransform* rect = child->GetComponent<RectTransform>()) {
       rect->SyncTransformIn(ownRect);

@@ -37,7 +37,7 @@ class UiSystem : public SceneSystem {
   float dragThreshold = 10.0f;
 
   void PointerPhase() override;
-  // Keeps every widget's Transform in line with its layout for whoever reads it next.
+  // Keeps every shown widget's Transform in line with its layout for whoever reads it next.
   void EndOfFrame() override;
 
   // The topmost raycast target under a screen point, or null.
@@ -61,7 +61,7 @@ class UiSystem : public SceneSystem {
   // order they were enabled).
   std::vector<Canvas*> RootCanvases() const;
 
-  // Brings every widget's Transform in line with its layout.
+  // Brings every shown widget's Transform in line with its layout.
   void RefreshLayout();
 
  private:

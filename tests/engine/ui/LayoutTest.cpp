@@ -171,6 +171,20 @@ TEST(RectTransformTest, TransformAndAnchoredPositionStayInLine) {
   ExpectNear(rect.anchoredPosition, {340 - 300 - 5, 860 - 300 - 5});
 }
 
+TEST(RectTransformTest, HiddenWidgetCatchesUpAsItIsShown) {
+  UiTestScene ui;
+  GameObject& panel = ui.Widget("Panel", {0, 0}, {500, 500});
+  GameObject& card = ui.Widget("Card", {0, 0}, {100, 100}, &panel);
+  ui.scene.Frame(0.02f);
+  panel.SetActive(false);
+  ui.scene.Frame(0.02f);
+  card.GetComponent<RectTransform>()->anchoredPosition = {0, 296};
+  ui.scene.Frame(0.02f);
+  // Shown again: what reads the transform now (a tween taking its start) sees the layout.
+  panel.SetActive(true);
+  EXPECT_EQ(card.transform().LocalPosition(), Vec3(0, 296, 0));
+}
+
 TEST(RectTransformTest, ScreenPointFormulaPlacesACentreAnchoredWidgetOnThatPixel) {
   // What the game does to put a face or the hint hand over a car on screen.
   for (const Vec2 screen : {Vec2(540, 960), Vec2(600, 900), Vec2(1170, 2532)}) {
