@@ -2,10 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/bridge/AndroidHelper.h"
+#include "game/core/AudioManager.h"
+#include "game/core/GameManager.h"
 #include "game/ui/UiPanelComponents.h"
 
 void RegisterGameComponents() {
   auto& registry = engine::ComponentRegistry::Global();
   registry.Register<AndroidHelper>("AndroidHelper");
+  registry.Register<AudioManager>("AudioManager");
+  registry.Register<GameManager>("GameManager");
   RegisterUiPanelComponents(registry);
 }
