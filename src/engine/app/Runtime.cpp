@@ -1,6 +1,7 @@
 #include "engine/app/Runtime.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/InputRouter.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 
@@ -23,6 +24,8 @@ bool Runtime::Boot() {
   scene_->application().persistentDataPath = options_.dataDir;
   platform_->Attach(*scene_);
   attached_ = true;
+  // The pointer reaches widgets and colliders through the router from the first frame on.
+  scene_->System<InputRouter>();
   Resources& resources = scene_->System<Resources>();
   resources.SetRoot(options_.assetsRoot);
   if (!SceneLoader::Load(*scene_, resources, options_.sceneFile)) {
