@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/bridge/AdControl.h"
 #include "game/core/AudioManager.h"
+#include "game/ui/UIRoot.h"
 
 namespace {
 
