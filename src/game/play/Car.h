@@ -84,4 +84,19 @@ class Car : public engine::Component {
   std::vector<std::string> Four;
   bool ifPlayAnimation = true;
   engine::Tween hitTwee;
+
+ private:
+  void AdvanceSlide(float deltaTime);
+  void AdvanceRoadCountdown(float deltaTime);
+  // The contact rule, run on every physics step of an overlap.
+  void HandleContact(engine::Collider& other);
+  // One back-off step against the way the car came from its rest place.
+  engine::Vec3 BackOffStep() const;
+  // Casts the two rays of one direction (sign +1 or -1 along the axis). True when the way
+  // is free; otherwise freeDistance takes the room to the nearest obstacle, if any.
+  bool MeasureDirection(float sign, std::vector<engine::RaycastHit>& first,
+                        std::vector<engine::RaycastHit>& second,
+                        std::vector<std::string>& firstNames, std::vector<std::string>& secondNames,
+                        float& freeDistance);
+  void OfferAsTip(bool isRightOrUp);
 };

@@ -20,4 +20,8 @@ class CarTrigger : public engine::Component {
 
   // The car this trigger belongs to (its nearest ancestor with a Car).
   Car* OwnerCar() const;
+
+ private:
+  // Records the win in the saved progress and opens the next screen.
+  void WinLevel();
 };

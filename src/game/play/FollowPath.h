@@ -35,6 +35,8 @@ class FollowPath : public engine::Component {
 
  private:
   void AdvanceToNextSegment();
+  // Segment i of the road manager, or null.
+  Road* SegmentAt(int i) const;
 
   engine::Ref<engine::GameObject> self_;
 };

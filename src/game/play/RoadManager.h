@@ -15,7 +15,6 @@ class Road;
 class RoadManager : public engine::Component {
  public:
   ENGINE_COMPONENT(RoadManager)
-  void DeclareFields(engine::FieldSet& fields) override;
 
   static inline RoadManager* Instance = nullptr;
 
@@ -45,6 +44,8 @@ class RoadManager : public engine::Component {
   std::vector<float> timeList;
 
  private:
+  // Drive time over distance at the rate the measured road gives.
+  float DriveSeconds(float distance) const;
   // The first waiting car that keeps its distance to every driving one, or null.
   Car* NextCarToStart() const;
   void RefreshTimeList();

@@ -37,6 +37,11 @@ class Woman : public engine::Component {
   float moveTime = 0.0f;
 
  private:
+  // Her body (first child), which leans into each step.
+  engine::GameObject* Body() const;
+  bool HasPath() const;
+  // Waits while a car stands on the waypoint she heads for.
   void LookAtNextWaypoint();
-  void Accident(Car& car);
+  void FaceTowards(const engine::Vec3& point);
+  void ThrowCar(Car& car);
 };
