@@ -19,7 +19,7 @@ class BootPanelsTest : public ::testing::Test {
     game.RunFrames(3);
     ASSERT_NE(UIManager::Instance, nullptr);
     home = dynamic_cast<HomePage*>(UIManager::Instance->TopPanel());
-    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home, nullptr) << "the boot routine opens the in-level screen (UIRoot::OnInit)";
   }
 
   GameHarness game;
