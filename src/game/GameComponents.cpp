@@ -4,6 +4,7 @@
 #include "game/bridge/AndroidHelper.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/meta/MetaComponents.h"
 #include "game/play/PlayComponents.h"
 #include "game/ui/UiPanelComponents.h"
 
@@ -13,5 +14,6 @@ void RegisterGameComponents() {
   registry.Register<AudioManager>("AudioManager");
   registry.Register<GameManager>("GameManager");
   RegisterUiPanelComponents(registry);
+  RegisterMetaComponents(registry);
   RegisterPlayComponents(registry);
 }
