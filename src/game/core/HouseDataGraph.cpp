@@ -33,7 +33,7 @@ HData ReadHouse(SavedObjectReader house) {
 HouseDataGraph::HouseDataGraph(const SaveFormat& format)
     : houseData_(HouseDataLayout(format)),
       house_(HouseLayout(format)),
-      houseType_(NrbfTypeInfo::Class("HData", format.library)) {}
+      houseArray_(NrbfArrayShape::Binary(NrbfTypeInfo::Class("HData", format.library))) {}
 
 NrbfGraph HouseDataGraph::ToGraph(const HouseData& houseData) const {
   NrbfGraph graph;
@@ -47,7 +47,7 @@ NrbfGraph HouseDataGraph::ToGraph(const HouseData& houseData) const {
         graph.AddBooleanArray(house.otherNum), graph.AddString(house.lastTime)};
     houses.push_back(NrbfValue::Reference(graph.Add(NrbfObject::Class(house_, std::move(values)))));
   }
-  std::size_t array = graph.Add(NrbfObject::ClassArray(houseType_, std::move(houses)));
+  std::size_t array = graph.Add(NrbfObject::Array(houseArray_, std::move(houses)));
   graph.objects[graph.root].values = {NrbfValue::Reference(array)};
   return graph;
 }

@@ -19,5 +19,5 @@ class HouseDataGraph {
  private:
   std::shared_ptr<const NrbfClassLayout> houseData_;
   std::shared_ptr<const NrbfClassLayout> house_;
-  NrbfTypeInfo houseType_;
+  std::shared_ptr<const NrbfArrayShape> houseArray_;
 };

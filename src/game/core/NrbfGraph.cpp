@@ -11,9 +11,9 @@ NrbfValue NrbfGraph::AddString(const std::optional<std::string>& text) {
 }
 
 NrbfValue NrbfGraph::AddBooleanArray(const std::vector<bool>& flags) {
+  static const auto kShape = NrbfArrayShape::SinglePrimitive(NrbfPrimitiveType::Boolean);
   std::vector<NrbfValue> elements;
   elements.reserve(flags.size());
   for (bool flag : flags) elements.push_back(NrbfValue::Boolean(flag));
-  return NrbfValue::Reference(
-      Add(NrbfObject::PrimitiveArray(NrbfPrimitiveType::Boolean, std::move(elements))));
+  return NrbfValue::Reference(Add(NrbfObject::Array(kShape, std::move(elements))));
 }

@@ -14,7 +14,7 @@ struct NrbfGraph {
   std::vector<NrbfObject> objects;
   std::size_t root = 0;
 
-  std::size_t Add(NrbfObject object) {
+  std::size_t Add(NrbfObject&& object) {
     objects.push_back(std::move(object));
     return objects.size() - 1;
   }

@@ -5,9 +5,8 @@ void NrbfInput::FailAt(std::size_t offset, const std::string& message) {
   error_ = "at byte " + std::to_string(offset) + ": " + message;
 }
 
-bool NrbfInput::Need(std::size_t size, const char* what) {
+bool NrbfInput::NeedFailed(std::size_t size, const char* what) {
   if (Failed()) return false;
-  if (Remaining() >= size) return true;
   if (Remaining() == 0) {
     Fail(std::string("the data ends before ") + what);
   } else {
@@ -27,25 +26,6 @@ bool NrbfInput::CheckRoom(std::int64_t count, std::size_t itemSize, const char* 
   Fail(std::string(what) + " is " + std::to_string(count) + " but the data ends " +
        std::to_string(Remaining()) + " byte(s) later");
   return false;
-}
-
-std::uint8_t NrbfInput::Byte(const char* what) {
-  if (!Need(1, what)) return 0;
-  return bytes_[offset_++];
-}
-
-std::uint64_t NrbfInput::Fixed(int size, const char* what) {
-  if (!Need(static_cast<std::size_t>(size), what)) return 0;
-  std::uint64_t value = 0;
-  for (int i = 0; i < size; ++i) {
-    value |= static_cast<std::uint64_t>(bytes_[offset_ + static_cast<std::size_t>(i)]) << (8 * i);
-  }
-  offset_ += static_cast<std::size_t>(size);
-  return value;
-}
-
-std::int32_t NrbfInput::Int32(const char* what) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed(4, what)));
 }
 
 std::int32_t NrbfInput::VarLength(const char* what) {
@@ -74,8 +54,8 @@ std::string NrbfInput::LengthPrefixedString(const char* what) {
   return text;
 }
 
-std::string NrbfInput::Utf8Char(const char* what) {
-  if (!Need(1, what)) return {};
+std::uint64_t NrbfInput::Utf8Char(const char* what) {
+  if (!Need(1, what)) return 0;
   std::uint8_t lead = bytes_[offset_];
   std::size_t size = lead < 0x80           ? 1
                      : (lead >> 5) == 0x06 ? 2
@@ -85,10 +65,7 @@ std::string NrbfInput::Utf8Char(const char* what) {
   if (size == 0) {
     Fail(std::string(what) + " starts with byte " + std::to_string(lead) +
          ", which cannot begin a UTF-8 character");
-    return {};
+    return 0;
   }
-  if (!Need(size, what)) return {};
-  std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), size);
-  offset_ += size;
-  return text;
+  return Fixed(static_cast<int>(size), what);
 }

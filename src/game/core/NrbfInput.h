@@ -17,14 +17,25 @@ class NrbfInput {
   std::size_t Offset() const { return offset_; }
   std::size_t Remaining() const { return bytes_.size() - offset_; }
 
-  std::uint8_t Byte(const char* what);
-  std::int32_t Int32(const char* what);
+  std::uint8_t Byte(const char* what) { return Need(1, what) ? bytes_[offset_++] : 0; }
+  std::int32_t Int32(const char* what) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed(4, what)));
+  }
   // A fixed-size value of 1 to 8 bytes as a little-endian number.
-  std::uint64_t Fixed(int size, const char* what);
+  std::uint64_t Fixed(int size, const char* what) {
+    auto count = static_cast<std::size_t>(size);
+    if (!Need(count, what)) return 0;
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      value |= static_cast<std::uint64_t>(bytes_[offset_ + i]) << (8 * i);
+    }
+    offset_ += count;
+    return value;
+  }
   // A string whose UTF-8 length comes first as a 7-bit encoded integer.
   std::string LengthPrefixedString(const char* what);
-  // One UTF-8 encoded character, kept as its bytes.
-  std::string Utf8Char(const char* what);
+  // One UTF-8 encoded character: its bytes, first byte lowest.
+  std::uint64_t Utf8Char(const char* what);
 
   // Records a failure at the current offset unless an earlier one is already recorded.
   void Fail(const std::string& message) { FailAt(offset_, message); }
@@ -37,7 +48,10 @@ class NrbfInput {
 
  private:
   void FailAt(std::size_t offset, const std::string& message);
-  bool Need(std::size_t size, const char* what);
+  bool Need(std::size_t size, const char* what) {
+    return error_.empty() && Remaining() >= size ? true : NeedFailed(size, what);
+  }
+  bool NeedFailed(std::size_t size, const char* what);
   std::int32_t VarLength(const char* what);
 
   std::span<const std::uint8_t> bytes_;

@@ -18,31 +18,11 @@ NrbfObject NrbfObject::String(std::string text) {
   return object;
 }
 
-NrbfObject NrbfObject::PrimitiveArray(NrbfPrimitiveType type, std::vector<NrbfValue> elements) {
+NrbfObject NrbfObject::Array(std::shared_ptr<const NrbfArrayShape> shape,
+                             std::vector<NrbfValue> elements) {
   NrbfObject object;
   object.kind = Kind::Array;
-  object.arrayRecord = ArrayRecord::SinglePrimitive;
-  object.elementType = NrbfTypeInfo::Primitive(type);
-  object.values = std::move(elements);
-  return object;
-}
-
-NrbfObject NrbfObject::StringArray(std::vector<NrbfValue> elements) {
-  NrbfObject object;
-  object.kind = Kind::Array;
-  object.arrayRecord = ArrayRecord::SingleString;
-  object.elementType = NrbfTypeInfo::String();
-  object.values = std::move(elements);
-  return object;
-}
-
-NrbfObject NrbfObject::ClassArray(NrbfTypeInfo elementType, std::vector<NrbfValue> elements) {
-  NrbfObject object;
-  object.kind = Kind::Array;
-  object.arrayRecord = ArrayRecord::Binary;
-  object.arrayType = NrbfBinaryArrayType::Single;
-  object.lengths = {static_cast<std::int32_t>(elements.size())};
-  object.elementType = std::move(elementType);
+  object.shape = std::move(shape);
   object.values = std::move(elements);
   return object;
 }

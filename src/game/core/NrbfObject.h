@@ -5,44 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "game/core/NrbfArrayShape.h"
 #include "game/core/NrbfClassLayout.h"
-#include "game/core/NrbfTypeInfo.h"
 #include "game/core/NrbfValue.h"
 
 // One object of a serialized graph: a class instance, a string or an array.
 struct NrbfObject {
   enum class Kind : std::uint8_t { Class, String, Array };
-  // The record an array is written with; the single-dimension forms are what .NET picks for
-  // primitive, string and object arrays with a zero lower bound.
-  enum class ArrayRecord : std::uint8_t { SinglePrimitive, SingleString, SingleObject, Binary };
 
   Kind kind = Kind::Class;
   // Written inside the member values or elements that refer to it, with a negative id, as .NET
   // writes instances of value types; other objects are written after the root and referred to.
   bool inlineValue = false;
-
   // Class
   std::shared_ptr<const NrbfClassLayout> layout;
-
+  // Array
+  std::shared_ptr<const NrbfArrayShape> shape;
   // String
   std::string text;
-
-  // Array
-  ArrayRecord arrayRecord = ArrayRecord::SingleObject;
-  NrbfBinaryArrayType arrayType = NrbfBinaryArrayType::Single;
-  std::vector<std::int32_t> lengths;      // one per dimension (Binary only)
-  std::vector<std::int32_t> lowerBounds;  // only for the offset array types
-  NrbfTypeInfo elementType;
-
   // Class: member values in layout order. Array: the elements, row by row.
   std::vector<NrbfValue> values;
 
   static NrbfObject Class(std::shared_ptr<const NrbfClassLayout> layout,
                           std::vector<NrbfValue> values);
   static NrbfObject String(std::string text);
-  static NrbfObject PrimitiveArray(NrbfPrimitiveType type, std::vector<NrbfValue> elements);
-  static NrbfObject StringArray(std::vector<NrbfValue> elements);
-  static NrbfObject ClassArray(NrbfTypeInfo elementType, std::vector<NrbfValue> elements);
+  static NrbfObject Array(std::shared_ptr<const NrbfArrayShape> shape,
+                          std::vector<NrbfValue> elements);
 
   bool IsClass(const std::string& name) const {
     return kind == Kind::Class && layout && layout->name == name;

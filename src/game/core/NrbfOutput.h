@@ -12,7 +12,10 @@ class NrbfOutput {
   void Byte(std::uint8_t value) { bytes_.push_back(value); }
   void Int32(std::int32_t value) { Fixed(static_cast<std::uint32_t>(value), 4); }
   void Fixed(std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    std::size_t at = bytes_.size();
+    bytes_.resize(at + static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i)
+      bytes_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
   }
   void Raw(std::string_view text) { bytes_.insert(bytes_.end(), text.begin(), text.end()); }
   // The UTF-8 length as a 7-bit encoded integer, then the bytes.

@@ -1,5 +1,6 @@
 #include "game/core/NrbfReader.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -25,6 +26,14 @@ std::int32_t IdOfReference(const NrbfValue& value) {
 
 ReadResult<NrbfGraph> NrbfReader::Read(std::span<const std::uint8_t> bytes) {
   return NrbfReader(bytes).ReadMessage();
+}
+
+NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes) : in_(bytes) {
+  // About one object per 40 bytes in save files; reserving that avoids moving objects as the
+  // graph grows, and stays small for large inputs.
+  std::size_t expected = std::min<std::size_t>(bytes.size() / 40 + 8, 1024);
+  graph_.objects.reserve(expected);
+  objectIds_.reserve(expected);
 }
 
 bool NrbfReader::Fail(const std::string& message) {
@@ -97,9 +106,9 @@ bool NrbfReader::ReadObjectRecord(NrbfRecordType type, int depth, std::int32_t& 
     case NrbfRecordType::ArraySinglePrimitive:
       return ReadArraySinglePrimitive(id);
     case NrbfRecordType::ArraySingleObject:
-      return ReadArraySingle(NrbfObject::ArrayRecord::SingleObject, depth, id);
+      return ReadArraySingle(NrbfArrayShape::Record::SingleObject, depth, id);
     case NrbfRecordType::ArraySingleString:
-      return ReadArraySingle(NrbfObject::ArrayRecord::SingleString, depth, id);
+      return ReadArraySingle(NrbfArrayShape::Record::SingleString, depth, id);
     case NrbfRecordType::SystemClassWithMembers:
     case NrbfRecordType::ClassWithMembers:
       return FailAtLastByte("class records without member types (record kind " +
@@ -223,8 +232,8 @@ bool NrbfReader::ReadArraySinglePrimitive(std::int32_t& id) {
   auto type = static_cast<NrbfPrimitiveType>(in_.Byte("the element type of an array"));
   if (in_.Failed()) return false;
   if (!NrbfIsPrimitive(type)) {
-    return Fail("primitive array " + std::to_string(id) + " has element type " +
-                std::to_string(static_cast<int>(type)) + ", which is not a primitive");
+    return FailAtLastByte("primitive array " + std::to_string(id) + " has element type " +
+                          std::to_string(static_cast<int>(type)) + ", which is not a primitive");
   }
   std::size_t minSize = NrbfFixedSize(type) > 0 ? static_cast<std::size_t>(NrbfFixedSize(type)) : 1;
   if (!in_.CheckRoom(length, minSize, "the length of a primitive array")) return false;
@@ -232,25 +241,28 @@ bool NrbfReader::ReadArraySinglePrimitive(std::int32_t& id) {
   std::vector<NrbfValue> elements(static_cast<std::size_t>(length));
   for (auto& element : elements) element = ReadPrimitive(type);
   if (in_.Failed()) return false;
-  return AddObject(id, NrbfObject::PrimitiveArray(type, std::move(elements)));
+  NrbfArrayShape shape{
+      NrbfArrayShape::Record::SinglePrimitive, {}, {}, {}, NrbfTypeInfo::Primitive(type)};
+  return AddObject(id, NrbfObject::Array(Share(std::move(shape)), std::move(elements)));
 }
 
-bool NrbfReader::ReadArraySingle(NrbfObject::ArrayRecord record, int depth, std::int32_t& id) {
-  NrbfObject array = record == NrbfObject::ArrayRecord::SingleString
-                         ? NrbfObject::StringArray({})
-                         : NrbfObject::ClassArray(NrbfTypeInfo{}, {});
-  array.arrayRecord = record;
-  array.lengths.clear();
+bool NrbfReader::ReadArraySingle(NrbfArrayShape::Record record, int depth, std::int32_t& id) {
+  NrbfArrayShape shape;
+  shape.record = record;
+  shape.elementType =
+      record == NrbfArrayShape::Record::SingleString ? NrbfTypeInfo::String() : NrbfTypeInfo{};
   id = in_.Int32("the object id of an array");
   std::int32_t length = in_.Int32("the length of an array");
   if (in_.Failed()) return false;
   if (length < 0) return Fail("array " + std::to_string(id) + " has a negative length");
-  if (!ReadElements(array, length, depth)) return false;
-  return AddObject(id, std::move(array));
+  std::vector<NrbfValue> elements;
+  if (!ReadElements(shape.elementType, length, depth, elements)) return false;
+  return AddObject(id, NrbfObject::Array(Share(std::move(shape)), std::move(elements)));
 }
 
 bool NrbfReader::ReadBinaryArray(int depth, std::int32_t& id) {
-  NrbfObject array = NrbfObject::ClassArray(NrbfTypeInfo{}, {});
+  NrbfArrayShape shape;
+  shape.record = NrbfArrayShape::Record::Binary;
   id = in_.Int32("the object id of an array");
   std::uint8_t arrayType = in_.Byte("the kind of an array");
   std::int32_t rank = in_.Int32("the rank of an array");
@@ -261,34 +273,47 @@ bool NrbfReader::ReadBinaryArray(int depth, std::int32_t& id) {
   if (rank < 1 || rank > kMaxRank) {
     return Fail("array " + std::to_string(id) + " has rank " + std::to_string(rank));
   }
-  array.arrayType = static_cast<NrbfBinaryArrayType>(arrayType);
-  array.lengths.assign(static_cast<std::size_t>(rank), 0);
+  shape.arrayType = static_cast<NrbfBinaryArrayType>(arrayType);
   std::int64_t count = 1;
-  for (auto& length : array.lengths) {
-    length = in_.Int32("the length of an array dimension");
+  for (std::int32_t dimension = 0; dimension < rank; ++dimension) {
+    std::int32_t length = in_.Int32("the length of an array dimension");
     if (in_.Failed()) return false;
     if (length < 0) return Fail("array " + std::to_string(id) + " has a negative length");
     count *= length;
     if (count > kMaxElements) return ReserveElements(count);
+    if (rank > 1) shape.lengths.push_back(length);
   }
-  if (IsOffsetArray(array.arrayType)) {
-    array.lowerBounds.assign(static_cast<std::size_t>(rank), 0);
-    for (auto& bound : array.lowerBounds) bound = in_.Int32("the lower bound of an array");
+  if (IsOffsetArray(shape.arrayType)) {
+    shape.lowerBounds.assign(static_cast<std::size_t>(rank), 0);
+    for (auto& bound : shape.lowerBounds) bound = in_.Int32("the lower bound of an array");
   }
   auto elementType = static_cast<NrbfBinaryType>(in_.Byte("the element type of an array"));
-  if (!ReadTypeInfo(elementType, array.elementType)) return false;
-  if (!ReadElements(array, count, depth)) return false;
-  return AddObject(id, std::move(array));
+  if (!ReadTypeInfo(elementType, shape.elementType)) return false;
+  std::vector<NrbfValue> elements;
+  if (!ReadElements(shape.elementType, count, depth, elements)) return false;
+  return AddObject(id, NrbfObject::Array(Share(std::move(shape)), std::move(elements)));
 }
 
-bool NrbfReader::ReadElements(NrbfObject& array, std::int64_t count, int depth) {
-  bool primitive = array.elementType.binaryType == NrbfBinaryType::Primitive;
+std::shared_ptr<const NrbfArrayShape> NrbfReader::Share(NrbfArrayShape shape) {
+  // Arrays of one kind share their shape; the search is bounded, so many different shapes
+  // cost no more than one allocation each.
+  for (const auto& known : shapes_) {
+    if (*known == shape) return known;
+  }
+  auto shared = std::make_shared<const NrbfArrayShape>(std::move(shape));
+  if (shapes_.size() < kSharedShapes) shapes_.push_back(shared);
+  return shared;
+}
+
+bool NrbfReader::ReadElements(const NrbfTypeInfo& elementType, std::int64_t count, int depth,
+                              std::vector<NrbfValue>& elements) {
+  bool primitive = elementType.binaryType == NrbfBinaryType::Primitive;
   if (primitive && !in_.CheckRoom(count, 1, "the length of an array")) return false;
   if (!ReserveElements(count)) return false;
-  array.values.reserve(static_cast<std::size_t>(count));
-  while (static_cast<std::int64_t>(array.values.size()) < count) {
+  elements.reserve(static_cast<std::size_t>(count));
+  while (static_cast<std::int64_t>(elements.size()) < count) {
     if (primitive) {
-      array.values.push_back(ReadPrimitive(array.elementType.primitiveType));
+      elements.push_back(ReadPrimitive(elementType.primitiveType));
       if (in_.Failed()) return false;
       continue;
     }
@@ -296,15 +321,15 @@ bool NrbfReader::ReadElements(NrbfObject& array, std::int64_t count, int depth) 
     std::int32_t nullRun = 0;
     if (!ReadRecordValue(depth, value, &nullRun)) return false;
     if (nullRun == 0) {
-      array.values.push_back(std::move(value));
+      elements.push_back(std::move(value));
       continue;
     }
-    std::int64_t left = count - static_cast<std::int64_t>(array.values.size());
+    std::int64_t left = count - static_cast<std::int64_t>(elements.size());
     if (nullRun < 0 || nullRun > left) {
       return Fail("a run of " + std::to_string(nullRun) + " nulls does not fit the " +
                   std::to_string(left) + " element(s) left in the array");
     }
-    array.values.resize(array.values.size() + static_cast<std::size_t>(nullRun));
+    elements.resize(elements.size() + static_cast<std::size_t>(nullRun));
   }
   return true;
 }
@@ -354,9 +379,11 @@ bool NrbfReader::ReadRecordValue(int depth, NrbfValue& value, std::int32_t* null
 }
 
 NrbfValue NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
-  if (type == NrbfPrimitiveType::Char) return NrbfValue::Text(type, in_.Utf8Char("a character"));
+  if (type == NrbfPrimitiveType::Char)
+    return NrbfValue::Primitive(type, in_.Utf8Char("a character"));
   if (type == NrbfPrimitiveType::Decimal) {
-    return NrbfValue::Text(type, in_.LengthPrefixedString("a decimal"));
+    return NrbfValue::Decimal(
+        graph_.Add(NrbfObject::String(in_.LengthPrefixedString("a decimal"))));
   }
   return NrbfValue::Primitive(type, in_.Fixed(NrbfFixedSize(type), "a primitive value"));
 }
@@ -368,30 +395,39 @@ bool NrbfReader::ReserveElements(std::int64_t count) {
               " elements in all, far more than any save file");
 }
 
-bool NrbfReader::AddObject(std::int32_t id, NrbfObject object) {
-  if (!objectIndex_.emplace(id, graph_.objects.size()).second) {
-    return Fail("object id " + std::to_string(id) + " is used twice");
-  }
-  graph_.Add(std::move(object));
+bool NrbfReader::AddObject(std::int32_t id, NrbfObject&& object) {
+  objectIds_.emplace_back(id, graph_.Add(std::move(object)));
   return true;
 }
 
+const std::size_t* NrbfReader::IndexOf(std::int32_t id) const {
+  auto found =
+      std::lower_bound(objectIds_.begin(), objectIds_.end(), std::make_pair(id, std::size_t{0}));
+  return found != objectIds_.end() && found->first == id ? &found->second : nullptr;
+}
+
 bool NrbfReader::ResolveReferences() {
+  std::sort(objectIds_.begin(), objectIds_.end());
+  auto twice = std::adjacent_find(objectIds_.begin(), objectIds_.end(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; });
+  if (twice != objectIds_.end()) {
+    return Fail("object id " + std::to_string(twice->first) + " is used twice");
+  }
   for (auto& object : graph_.objects) {
     for (auto& value : object.values) {
       if (!value.IsReference()) continue;
-      auto found = objectIndex_.find(IdOfReference(value));
-      if (found == objectIndex_.end()) {
+      const std::size_t* index = IndexOf(IdOfReference(value));
+      if (index == nullptr) {
         return Fail("a reference points to object " + std::to_string(IdOfReference(value)) +
                     ", which is not in the message");
       }
-      value.object = found->second;
+      value.object = *index;
     }
   }
-  auto root = objectIndex_.find(rootId_);
-  if (root == objectIndex_.end()) {
+  const std::size_t* root = IndexOf(rootId_);
+  if (root == nullptr) {
     return Fail("the root object " + std::to_string(rootId_) + " is not in the message");
   }
-  graph_.root = root->second;
+  graph_.root = *root;
   return true;
 }

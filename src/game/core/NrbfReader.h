@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "game/core/NrbfGraph.h"
 #include "game/core/NrbfInput.h"
@@ -26,7 +28,7 @@ class NrbfReader {
   static ReadResult<NrbfGraph> Read(std::span<const std::uint8_t> bytes);
 
  private:
-  explicit NrbfReader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+  explicit NrbfReader(std::span<const std::uint8_t> bytes);
 
   ReadResult<NrbfGraph> ReadMessage();
   bool ReadHeader();
@@ -39,14 +41,17 @@ class NrbfReader {
   bool ReadMembers(std::int32_t id, std::shared_ptr<const NrbfClassLayout> layout, int depth);
   bool ReadString(std::int32_t& id);
   bool ReadArraySinglePrimitive(std::int32_t& id);
-  bool ReadArraySingle(NrbfObject::ArrayRecord record, int depth, std::int32_t& id);
+  bool ReadArraySingle(NrbfArrayShape::Record record, int depth, std::int32_t& id);
   bool ReadBinaryArray(int depth, std::int32_t& id);
-  bool ReadElements(NrbfObject& array, std::int64_t count, int depth);
+  bool ReadElements(const NrbfTypeInfo& elementType, std::int64_t count, int depth,
+                    std::vector<NrbfValue>& elements);
+  std::shared_ptr<const NrbfArrayShape> Share(NrbfArrayShape shape);
   bool ReadRecordValue(int depth, NrbfValue& value, std::int32_t* nullRun);
   NrbfValue ReadPrimitive(NrbfPrimitiveType type);
   std::string LibraryName(std::int32_t libraryId);
   bool ReserveElements(std::int64_t count);
-  bool AddObject(std::int32_t id, NrbfObject object);
+  bool AddObject(std::int32_t id, NrbfObject&& object);
+  const std::size_t* IndexOf(std::int32_t id) const;
   bool ResolveReferences();
   bool Fail(const std::string& message);
   bool FailAtLastByte(const std::string& message);
@@ -55,7 +60,10 @@ class NrbfReader {
   NrbfGraph graph_;
   std::int32_t rootId_ = 0;
   std::int64_t elements_ = 0;
-  std::unordered_map<std::int32_t, std::size_t> objectIndex_;
+  // (file id, index in the graph), sorted once every object is read.
+  std::vector<std::pair<std::int32_t, std::size_t>> objectIds_;
   std::unordered_map<std::int32_t, std::string> libraries_;
   std::unordered_map<std::int32_t, std::shared_ptr<const NrbfClassLayout>> layouts_;
+  static constexpr std::size_t kSharedShapes = 16;
+  std::vector<std::shared_ptr<const NrbfArrayShape>> shapes_;
 };

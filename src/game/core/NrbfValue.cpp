@@ -11,9 +11,9 @@ NrbfValue NrbfValue::Primitive(NrbfPrimitiveType type, std::uint64_t bits) {
   return value;
 }
 
-NrbfValue NrbfValue::Text(NrbfPrimitiveType type, std::string text) {
-  NrbfValue value = Primitive(type, 0);
-  value.text = std::move(text);
+NrbfValue NrbfValue::Decimal(std::size_t textObject) {
+  NrbfValue value = Primitive(NrbfPrimitiveType::Decimal, 0);
+  value.object = textObject;
   return value;
 }
 

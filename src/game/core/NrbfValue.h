@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "game/core/NrbfEnums.h"
 
@@ -15,16 +14,15 @@ struct NrbfValue {
   Kind kind = Kind::Null;
   NrbfPrimitiveType primitiveType = NrbfPrimitiveType::None;
   // Fixed-size primitives: the value's bytes as a little-endian number, so writing them back is
-  // exact whatever the type.
+  // exact whatever the type. Char: its one to four UTF-8 bytes, first byte lowest.
   std::uint64_t bits = 0;
-  // Char (its UTF-8 bytes) and Decimal (its text), the two primitives without a fixed size.
-  std::string text;
-  // References: the index of the object in NrbfGraph::objects.
+  // References: the index of the object in NrbfGraph::objects. Decimal: the index of a string
+  // object that holds its text (not referred to by anything, so never written as a record).
   std::size_t object = 0;
 
   static NrbfValue Null() { return {}; }
   static NrbfValue Primitive(NrbfPrimitiveType type, std::uint64_t bits);
-  static NrbfValue Text(NrbfPrimitiveType type, std::string text);
+  static NrbfValue Decimal(std::size_t textObject);
   static NrbfValue Boolean(bool value);
   static NrbfValue Int32(std::int32_t value);
   static NrbfValue Single(float value);

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "game/core/NrbfReader.h"
+
 namespace {
 
 void WriteRecordType(NrbfOutput& out, NrbfRecordType type) {
   out.Byte(static_cast<std::uint8_t>(type));
+}
+
+// Bytes of the UTF-8 character whose first byte is the lowest of `bits`.
+int Utf8Size(std::uint64_t bits) {
+  auto lead = static_cast<std::uint8_t>(bits);
+  return lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
 }
 
 bool IsOffsetArray(NrbfBinaryArrayType type) {
@@ -17,6 +25,8 @@ bool IsOffsetArray(NrbfBinaryArrayType type) {
 
 std::vector<std::uint8_t> NrbfWriter::Write(const NrbfGraph& graph) {
   std::vector<std::uint8_t> bytes;
+  // Room for a save file of either kind, so writing one does not grow the buffer.
+  bytes.reserve(2048);
   Write(graph, bytes);
   return bytes;
 }
@@ -131,69 +141,69 @@ void NrbfWriter::WriteTypeInfo(const NrbfTypeInfo& type) {
 }
 
 void NrbfWriter::WriteArray(std::int32_t id, const NrbfObject& array) {
+  const NrbfArrayShape& shape = *array.shape;
   auto length = static_cast<std::int32_t>(array.values.size());
-  switch (array.arrayRecord) {
-    case NrbfObject::ArrayRecord::SinglePrimitive:
+  switch (shape.record) {
+    case NrbfArrayShape::Record::SinglePrimitive:
       WriteRecordType(out_, NrbfRecordType::ArraySinglePrimitive);
       out_.Int32(id);
       out_.Int32(length);
-      out_.Byte(static_cast<std::uint8_t>(array.elementType.primitiveType));
-      for (const auto& element : array.values) {
-        WritePrimitive(array.elementType.primitiveType, element);
-      }
-      return;
-    case NrbfObject::ArrayRecord::SingleString:
-    case NrbfObject::ArrayRecord::SingleObject:
-      WriteRecordType(out_, array.arrayRecord == NrbfObject::ArrayRecord::SingleString
+      out_.Byte(static_cast<std::uint8_t>(shape.elementType.primitiveType));
+      return WriteElements(array, array.values.size());
+    case NrbfArrayShape::Record::SingleString:
+    case NrbfArrayShape::Record::SingleObject:
+      WriteRecordType(out_, shape.record == NrbfArrayShape::Record::SingleString
                                 ? NrbfRecordType::ArraySingleString
                                 : NrbfRecordType::ArraySingleObject);
       out_.Int32(id);
       out_.Int32(length);
-      break;
-    case NrbfObject::ArrayRecord::Binary:
-      DeclareLibraries(array.elementType);
+      return WriteElements(array, array.values.size());
+    case NrbfArrayShape::Record::Binary:
+      DeclareLibraries(shape.elementType);
       WriteRecordType(out_, NrbfRecordType::BinaryArray);
       out_.Int32(id);
       WriteBinaryArrayHeader(array);
       return WriteElements(array, BinaryArrayCount(array));
   }
-  WriteElements(array, array.values.size());
 }
 
 std::size_t NrbfWriter::BinaryArrayCount(const NrbfObject& array) {
   // One dimension is as long as its elements; for more, the dimensions decide and the elements
   // are cut or padded to fit, so the message stays well formed.
-  if (array.lengths.size() <= 1) return array.values.size();
+  const NrbfArrayShape& shape = *array.shape;
+  if (shape.Rank() == 1) return array.values.size();
   std::size_t count = 1;
-  for (std::int32_t length : array.lengths) count *= static_cast<std::size_t>(std::max(length, 0));
+  for (std::int32_t length : shape.lengths) count *= static_cast<std::size_t>(std::max(length, 0));
   return count;
 }
 
 void NrbfWriter::WriteBinaryArrayHeader(const NrbfObject& array) {
-  out_.Byte(static_cast<std::uint8_t>(array.arrayType));
-  if (array.lengths.size() <= 1) {
-    out_.Int32(1);
+  const NrbfArrayShape& shape = *array.shape;
+  out_.Byte(static_cast<std::uint8_t>(shape.arrayType));
+  out_.Int32(shape.Rank());
+  if (shape.Rank() == 1) {
     out_.Int32(static_cast<std::int32_t>(array.values.size()));
   } else {
-    out_.Int32(static_cast<std::int32_t>(array.lengths.size()));
-    for (std::int32_t length : array.lengths) out_.Int32(std::max(length, 0));
+    for (std::int32_t length : shape.lengths) out_.Int32(std::max(length, 0));
   }
-  if (IsOffsetArray(array.arrayType)) {
-    for (std::size_t i = 0; i < std::max<std::size_t>(array.lengths.size(), 1); ++i) {
-      out_.Int32(i < array.lowerBounds.size() ? array.lowerBounds[i] : 0);
+  if (IsOffsetArray(shape.arrayType)) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(shape.Rank()); ++i) {
+      out_.Int32(i < shape.lowerBounds.size() ? shape.lowerBounds[i] : 0);
     }
   }
-  out_.Byte(static_cast<std::uint8_t>(array.elementType.binaryType));
-  WriteTypeInfo(array.elementType);
+  out_.Byte(static_cast<std::uint8_t>(shape.elementType.binaryType));
+  WriteTypeInfo(shape.elementType);
 }
 
 void NrbfWriter::WriteElements(const NrbfObject& array, std::size_t count) {
   auto element = [&array](std::size_t i) {
     return i < array.values.size() ? array.values[i] : NrbfValue::Null();
   };
-  if (array.elementType.binaryType == NrbfBinaryType::Primitive) {
+  const NrbfTypeInfo& elementType = array.shape->elementType;
+  if (elementType.binaryType == NrbfBinaryType::Primitive ||
+      array.shape->record == NrbfArrayShape::Record::SinglePrimitive) {
     for (std::size_t i = 0; i < count; ++i) {
-      WritePrimitive(array.elementType.primitiveType, element(i));
+      WritePrimitive(elementType.primitiveType, element(i));
     }
     return;
   }
@@ -240,10 +250,13 @@ void NrbfWriter::WriteRecordValue(const NrbfValue& value) {
       break;
   }
   const NrbfObject& target = graph_.objects[value.object];
-  if (target.inlineValue && ids_[value.object] == 0) {
-    // Value types take the next id, negated, and are written where they are used.
+  if (target.inlineValue && ids_[value.object] == 0 && inlineDepth_ < NrbfReader::kMaxDepth) {
+    // Value types take the next id, negated, and are written where they are used. Past the
+    // nesting a reader accepts they are written like other objects, which reads the same.
     ids_[value.object] = -nextId_++;
+    ++inlineDepth_;
     WriteObject(value.object);
+    --inlineDepth_;
     return;
   }
   bool isNew = false;
@@ -263,11 +276,12 @@ void NrbfWriter::WritePrimitive(NrbfPrimitiveType type, const NrbfValue& value) 
   bool matches = value.IsPrimitive(type);
   switch (type) {
     case NrbfPrimitiveType::Char:
-      out_.Raw(matches && !value.text.empty() ? std::string_view(value.text)
-                                              : std::string_view("\0", 1));
+      out_.Fixed(matches ? value.bits : 0, matches ? Utf8Size(value.bits) : 1);
       break;
     case NrbfPrimitiveType::Decimal:
-      out_.LengthPrefixedString(matches ? std::string_view(value.text) : std::string_view("0"));
+      out_.LengthPrefixedString(matches && value.object < graph_.objects.size()
+                                    ? std::string_view(graph_.objects[value.object].text)
+                                    : std::string_view("0"));
       break;
     default:
       out_.Fixed(matches ? value.bits : 0, NrbfFixedSize(type));

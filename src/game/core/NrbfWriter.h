@@ -51,6 +51,7 @@ class NrbfWriter {
 
   std::int32_t nextId_ = 1;
   std::size_t lastLookedUp_ = kNoObject;
+  int inlineDepth_ = 0;
   std::vector<std::int32_t> ids_;
   std::vector<std::size_t> queue_;
   std::vector<std::pair<std::string, std::int32_t>> libraries_;

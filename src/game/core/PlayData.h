@@ -75,6 +75,10 @@ class PlayData {
   friend class PlayDataGraph;
   friend class SaveJson;
 
+  // Empty arrays, no tasks: for readers that fill in every field.
+  struct Unfilled {};
+  explicit PlayData(Unfilled) {}
+
   void Save() const;
 
   int level = 1;

@@ -53,7 +53,7 @@ PlayDataGraph::PlayDataGraph(const SaveFormat& format)
     : playData_(PlayDataLayout(format)),
       stringList_(StringListLayout(format)),
       task_(TaskLayout(format)),
-      taskType_(NrbfTypeInfo::Class("Task", format.library)) {}
+      taskArray_(NrbfArrayShape::Binary(NrbfTypeInfo::Class("Task", format.library))) {}
 
 NrbfGraph PlayDataGraph::ToGraph(const PlayData& data) const {
   NrbfGraph graph;
@@ -83,7 +83,8 @@ std::size_t PlayDataGraph::AddList(NrbfGraph& graph, const StringList& list) con
   for (int i = 0; i < list.Count(); ++i) {
     items[static_cast<std::size_t>(i)] = graph.AddString(list[i]);
   }
-  std::size_t storage = graph.Add(NrbfObject::StringArray(std::move(items)));
+  static const auto kStorage = NrbfArrayShape::SingleString();
+  std::size_t storage = graph.Add(NrbfObject::Array(kStorage, std::move(items)));
   return graph.Add(
       NrbfObject::Class(stringList_, {NrbfValue::Reference(storage), NrbfValue::Int32(list.Count()),
                                       NrbfValue::Int32(list.Version())}));
@@ -99,7 +100,7 @@ std::size_t PlayDataGraph::AddTasks(NrbfGraph& graph, const std::vector<Task>& t
          NrbfValue::Int32(task.coin), NrbfValue::Boolean(task.isGet)}));
     elements.push_back(NrbfValue::Reference(object));
   }
-  return graph.Add(NrbfObject::ClassArray(taskType_, std::move(elements)));
+  return graph.Add(NrbfObject::Array(taskArray_, std::move(elements)));
 }
 
 ReadResult<PlayData> PlayDataGraph::FromGraph(const NrbfGraph& graph) {
@@ -107,7 +108,7 @@ ReadResult<PlayData> PlayDataGraph::FromGraph(const NrbfGraph& graph) {
   const NrbfObject* root = SavedObjectReader::RootClass(graph, "PlayData", error);
   if (root == nullptr) return ReadResult<PlayData>::Fail(error);
   SavedObjectReader fields(graph, *root, "PlayData", error);
-  PlayData data;
+  PlayData data{PlayData::Unfilled{}};
   data.level = fields.Int32("level");
   data.coin = fields.Int32("coin");
   data.nowCar = fields.Int32("nowCar");
@@ -118,7 +119,7 @@ ReadResult<PlayData> PlayDataGraph::FromGraph(const NrbfGraph& graph) {
   data.skinProgress = fields.Single("skinProgress");
   data.daysList = fields.List("daysList");
   std::vector<const NrbfObject*> tasks = fields.ClassArray("tasks", "Task");
-  data.tasks.clear();
+  data.tasks.reserve(tasks.size());
   for (std::size_t i = 0; i < tasks.size(); ++i) {
     data.tasks.push_back(
         ReadTask(fields.Nested(*tasks[i], "PlayData.tasks[" + std::to_string(i) + "]")));

@@ -24,5 +24,5 @@ class PlayDataGraph {
   std::shared_ptr<const NrbfClassLayout> playData_;
   std::shared_ptr<const NrbfClassLayout> stringList_;
   std::shared_ptr<const NrbfClassLayout> task_;
-  NrbfTypeInfo taskType_;
+  std::shared_ptr<const NrbfArrayShape> taskArray_;
 };

@@ -29,28 +29,17 @@ std::string UtcStamp(std::chrono::system_clock::time_point now) {
   return text;
 }
 
-// Closes the descriptor on every path out of a function.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-  // Closes now, reporting the failure a deferred close would hide.
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 }  // namespace
+
+SaveFolder::FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool SaveFolder::FileDescriptor::Close() {
+  int fd = fd_;
+  fd_ = -1;
+  return ::close(fd) == 0;
+}
 
 bool SaveFolder::Exists(const std::string& name) const {
   std::error_code error;
@@ -82,9 +71,8 @@ ReadResult<std::vector<std::uint8_t>> SaveFolder::Read(const std::string& name) 
   return Result::Ok(std::move(bytes));
 }
 
-std::string SaveFolder::WriteDurably(const std::filesystem::path& path,
-                                     const std::vector<std::uint8_t>& bytes) const {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+std::string SaveFolder::WriteAll(FileDescriptor& file, const std::filesystem::path& path,
+                                 const std::vector<std::uint8_t>& bytes) {
   if (file.Get() < 0) return Describe(path, "create");
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -93,8 +81,32 @@ std::string SaveFolder::WriteDurably(const std::filesystem::path& path,
     if (wrote < 0) return Describe(path, "write");
     done += static_cast<std::size_t>(wrote);
   }
+#ifdef __linux__
+  // Start putting the bytes on disk now, so the flushes below overlap instead of queueing.
+  ::sync_file_range(file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  return {};
+}
+
+std::string SaveFolder::FlushAndClose(FileDescriptor& file, const std::filesystem::path& path) {
   if (::fsync(file.Get()) != 0) return Describe(path, "flush to disk");
   if (!file.Close()) return Describe(path, "close");
+  return {};
+}
+
+std::string SaveFolder::WriteTemporaries(const std::vector<File>& files) const {
+  std::vector<FileDescriptor> temporaries;
+  temporaries.reserve(files.size());
+  for (const File& file : files) {
+    std::filesystem::path path = TempPathOf(PathOf(file.name));
+    temporaries.emplace_back(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    std::string problem = WriteAll(temporaries.back(), path, file.bytes);
+    if (!problem.empty()) return problem;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::string problem = FlushAndClose(temporaries[i], TempPathOf(PathOf(files[i].name)));
+    if (!problem.empty()) return problem;
+  }
   return {};
 }
 
@@ -107,10 +119,9 @@ std::string SaveFolder::SyncFolder() const {
 }
 
 std::string SaveFolder::Replace(const std::vector<File>& files) const {
-  for (const File& file : files) {
-    std::string problem = WriteDurably(TempPathOf(PathOf(file.name)), file.bytes);
-    if (problem.empty()) continue;
-    for (const File& written : files) ::unlink(TempPathOf(PathOf(written.name)).c_str());
+  std::string problem = WriteTemporaries(files);
+  if (!problem.empty()) {
+    for (const File& file : files) ::unlink(TempPathOf(PathOf(file.name)).c_str());
     return problem;
   }
   for (const File& file : files) {

@@ -36,8 +36,27 @@ class SaveFolder {
                                               std::chrono::system_clock::time_point now) const;
 
  private:
-  std::string WriteDurably(const std::filesystem::path& path,
-                           const std::vector<std::uint8_t>& bytes) const;
+  // Closes the descriptor on every path out of a function.
+  class FileDescriptor {
+   public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+    int Get() const { return fd_; }
+    // Closes now, reporting the failure a deferred close would hide.
+    bool Close();
+
+   private:
+    int fd_;
+  };
+
+  // Every file to its temporary name, all on disk before any is renamed.
+  std::string WriteTemporaries(const std::vector<File>& files) const;
+  static std::string WriteAll(FileDescriptor& file, const std::filesystem::path& path,
+                              const std::vector<std::uint8_t>& bytes);
+  static std::string FlushAndClose(FileDescriptor& file, const std::filesystem::path& path);
   std::string SyncFolder() const;
 
   std::filesystem::path folder_;

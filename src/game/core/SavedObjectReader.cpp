@@ -52,26 +52,29 @@ float SavedObjectReader::Single(const char* member) {
   return 0;
 }
 
-std::optional<std::string> SavedObjectReader::StringValue(const NrbfValue& value,
-                                                          const std::string& path) {
-  if (value.IsNull()) return std::nullopt;
+bool SavedObjectReader::ReadString(const NrbfValue& value, std::optional<std::string>& text) const {
+  if (value.IsNull()) {
+    text.reset();
+    return true;
+  }
   const NrbfObject* target = graph_.Target(value);
-  if (target != nullptr && target->kind == NrbfObject::Kind::String) return target->text;
-  Fail(path, "is not a string");
-  return std::nullopt;
+  if (target == nullptr || target->kind != NrbfObject::Kind::String) return false;
+  text = target->text;
+  return true;
 }
 
 std::optional<std::string> SavedObjectReader::String(const char* member) {
   const NrbfValue* value = Member(member);
-  if (value == nullptr) return std::nullopt;
-  return StringValue(*value, PathOf(member));
+  std::optional<std::string> text;
+  if (value != nullptr && !ReadString(*value, text)) Fail(PathOf(member), "is not a string");
+  return text;
 }
 
 const NrbfObject* SavedObjectReader::ArrayMember(const char* member) {
   const NrbfValue* value = Member(member);
   if (value == nullptr) return nullptr;
   const NrbfObject* target = graph_.Target(*value);
-  if (target != nullptr && target->IsArray() && target->lengths.size() <= 1) return target;
+  if (target != nullptr && target->IsArray() && target->shape->Rank() == 1) return target;
   Fail(PathOf(member), value->IsNull() ? "is null" : "is not a one-dimensional array");
   return nullptr;
 }
@@ -112,12 +115,15 @@ StringList SavedObjectReader::List(const char* member) {
   }
   std::vector<std::string> entries;
   entries.reserve(static_cast<std::size_t>(size));
+  std::optional<std::string> text;
   for (int i = 0; i < size; ++i) {
+    if (!ReadString(items->values[static_cast<std::size_t>(i)], text)) {
+      Fail(PathOf(member) + "[" + std::to_string(i) + "]", "is not a string");
+      return {};
+    }
     // A null entry reads as empty text: the game only ever compares and shows these.
-    std::string path = PathOf(member) + "[" + std::to_string(i) + "]";
-    entries.push_back(StringValue(items->values[static_cast<std::size_t>(i)], path).value_or(""));
+    entries.push_back(text ? std::move(*text) : std::string());
   }
-  if (Failed()) return {};
   return StringList::FromSaved(std::move(entries), static_cast<int>(items->values.size()), version)
       .value_or(StringList());
 }

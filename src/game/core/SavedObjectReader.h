@@ -39,7 +39,8 @@ class SavedObjectReader {
  private:
   const NrbfValue* Member(const char* member);
   const NrbfObject* ArrayMember(const char* member);
-  std::optional<std::string> StringValue(const NrbfValue& value, const std::string& path);
+  // False unless the value is null (`text` empty) or a string.
+  bool ReadString(const NrbfValue& value, std::optional<std::string>& text) const;
   void Fail(const std::string& path, const std::string& problem);
 
   const NrbfGraph& graph_;
