@@ -1,6 +1,7 @@
 #include "PlayScene.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/AudioManager.h"
@@ -28,6 +29,23 @@ void ForgetServices() {
   Car::nowSelectCar.reset();
 }
 
+struct SegmentSpec {
+  engine::Vec3 position;
+  engine::Vec3 size;
+  float heading;
+};
+const SegmentSpec kRing[RoadManager::kRoadCount] = {
+    {{-1.5f, 0, 6.5f}, {3, 1, 3}, -180},  // corner at the west end of the top side
+    {{1.5f, 0, 6.5f}, {3, 1, 3}, -180},   // top side
+    {{4.5f, 0, 6.5f}, {3, 1, 3}, -90},    // north-east corner
+    {{4.5f, 0, 0}, {3, 1, 10}, -90},      // east side
+    {{4.5f, 0, -6.5f}, {3, 1, 3}, 0},     // south-east corner
+    {{0, 0, -6.5f}, {6, 1, 3}, 0},        // bottom side
+    {{-4.5f, 0, -6.5f}, {3, 1, 3}, 90},   // south-west corner
+    {{-4.5f, 0, 0}, {3, 1, 10}, 90},      // west side
+    {{-4.5f, 0, 6.5f}, {3, 1, 3}, 90},    // exit
+};
+
 engine::BoxCollider& AddBox(engine::GameObject& object, engine::Vec3 size, bool trigger) {
   auto* box = object.AddComponent<engine::BoxCollider>();
   box->size = size;
@@ -52,6 +70,14 @@ void PlayScene::RunFrames(int frames) {
 
 void PlayScene::RunSeconds(float seconds) {
   RunFrames(static_cast<int>(seconds / kFrame + 0.5f));
+}
+
+bool PlayScene::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
+  for (float t = 0.0f; t < maxSeconds; t += kFrame) {
+    RunFrames(1);
+    if (condition()) return true;
+  }
+  return false;
 }
 
 RoadManager& PlayScene::MakeRoadManager() {
@@ -107,6 +133,13 @@ Road& PlayScene::MakeRoad(int index, engine::Vec3 position, engine::Vec3 size, f
   road->isOver = isOver;
   road->Init();
   return *road;
+}
+
+void PlayScene::MakeRing() {
+  for (int i = 0; i < RoadManager::kRoadCount; ++i)
+    MakeRoad(i, kRing[i].position, kRing[i].size, kRing[i].heading,
+             i == RoadManager::kRoadCount - 1);
+  RoadManager::Instance->GetLength();
 }
 
 Woman& PlayScene::MakeWoman(std::vector<engine::Vec3> posList) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ class PlayScene {
   engine::Scene& scene() { return *scene_; }
   void RunFrames(int frames);
   void RunSeconds(float seconds);
+  // Runs frames until the condition holds (checked after each); false on timeout.
+  bool RunUntil(const std::function<bool()>& condition, float maxSeconds);
 
   RoadManager& MakeRoadManager();
   TipManager& MakeTipManager();
@@ -38,6 +41,9 @@ class PlayScene {
   // A road segment: a trigger tagged "Road" of size, registered with the road manager.
   Road& MakeRoad(int index, engine::Vec3 position, engine::Vec3 size, float heading,
                  bool isOver = false);
+  // The nine segments round a lot with xMax 5 and yMax 9 (edges at x = ±3 and z = ±5, the
+  // road's centre line 1.5 outside them), measured by the road manager, which must exist.
+  void MakeRing();
   Woman& MakeWoman(std::vector<engine::Vec3> posList);
 
  private:

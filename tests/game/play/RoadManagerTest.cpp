@@ -14,32 +14,11 @@ namespace {
 
 using engine::Vec3;
 
-// The ring of a lot with xMax 5 and yMax 9: edges at x = ±3 and z = ±5, the road's centre line
-// 1.5 outside them.
-struct SegmentSpec {
-  Vec3 position;
-  Vec3 size;
-  float heading;
-};
-const SegmentSpec kRing[RoadManager::kRoadCount] = {
-    {{-1.5f, 0, 6.5f}, {3, 1, 3}, -180},  // corner at the west end of the top side
-    {{1.5f, 0, 6.5f}, {3, 1, 3}, -180},   // top side
-    {{4.5f, 0, 6.5f}, {3, 1, 3}, -90},    // north-east corner
-    {{4.5f, 0, 0}, {3, 1, 10}, -90},      // east side
-    {{4.5f, 0, -6.5f}, {3, 1, 3}, 0},     // south-east corner
-    {{0, 0, -6.5f}, {6, 1, 3}, 0},        // bottom side
-    {{-4.5f, 0, -6.5f}, {3, 1, 3}, 90},   // south-west corner
-    {{-4.5f, 0, 0}, {3, 1, 10}, 90},      // west side
-    {{-4.5f, 0, 6.5f}, {3, 1, 3}, 90},    // exit
-};
-
 class RoadManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     manager = &lot.MakeRoadManager();
-    for (int i = 0; i < RoadManager::kRoadCount; ++i)
-      lot.MakeRoad(i, kRing[i].position, kRing[i].size, kRing[i].heading, i == 8);
-    manager->GetLength();
+    lot.MakeRing();
   }
 
   // A car put straight on the road manager's list, as a segment does on entry.
