@@ -7,6 +7,10 @@
 
 namespace engine {
 
+Collider::~Collider() {
+  LeavePhysics();
+}
+
 void Collider::DeclareFields(FieldSet& fields) {
   fields.Add("isTrigger", isTrigger);
 }
@@ -24,7 +28,12 @@ void Collider::OnDestroy() {
 }
 
 void Collider::LeavePhysics() {
-  if (Physics* physics = scene().FindSystem<Physics>()) physics->Unregister(*this);
+  if (physics_) physics_->Unregister(*this);
+}
+
+OrientedBox Collider::WorldBox() const {
+  const Shape shape = LocalShape();
+  return OrientedBox::FromTransform(transform(), shape.center, shape.size);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Physics;
 class Rigidbody;
 
 // A volume that takes part in contacts and ray queries while it is enabled on an active
@@ -14,15 +15,23 @@ class Rigidbody;
 // destroyed; subclasses that override these hooks must call them.
 class Collider : public Component {
  public:
+  // A box of local centre and size: the shape of every collider here.
+  struct Shape {
+    Vec3 center;
+    Vec3 size;
+  };
+
+  ~Collider() override;
   void DeclareFields(FieldSet& fields) override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
+  Shape LocalShape() const { return {*center_, *size_}; }
+  // The volume in world space, from the transform chain as it stands now.
+  OrientedBox WorldBox() const;
   // The rigid body on this object or on its nearest ancestor that has one.
   Rigidbody* attachedRigidbody() const;
-  // The volume in world space, from the transform chain as it stands now.
-  virtual const OrientedBox& WorldBox() const = 0;
   // Enabled, on an active object, and neither it nor an ancestor is being destroyed.
   bool Participates() const;
 
@@ -30,12 +39,21 @@ class Collider : public Component {
   // nothing is pushed apart.
   bool isTrigger = false;
 
+ protected:
+  // A subclass names the fields that hold its box; queries read them on every call, so they
+  // are reached directly rather than through a virtual call.
+  Collider(const Vec3& center, const Vec3& size) : center_(&center), size_(&size) {}
+
  private:
   friend class Physics;
   void LeavePhysics();
 
-  // Non-zero while registered; a fresh number on every registration, so contacts of an
-  // earlier registration are never mistaken for this one's.
+  const Vec3* center_;
+  const Vec3* size_;
+  // Set while registered, so that the registration never outlives the collider.
+  Physics* physics_ = nullptr;
+  // A fresh number on every registration, so contacts of an earlier registration are never
+  // mistaken for this one's; 0 while not registered.
   uint64_t registration_ = 0;
 };
 

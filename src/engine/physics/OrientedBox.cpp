@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/scene/Transform.h"
+#include "engine/physics/WorldPose.h"
 
 namespace engine {
 namespace {
@@ -10,36 +10,24 @@ namespace {
 // Edge pairs closer to parallel than this (squared sine of the angle) give no separating
 // axis of their own: the face axes already cover them, and their cross product is noise.
 constexpr float kParallelSineSq = 1e-10f;
-// A ray component below this runs parallel to a pair of faces.
-constexpr float kParallelRay = 1e-12f;
 
 }  // namespace
 
-OrientedBox OrientedBox::FromTransform(const Transform& transform, const Vec3& localCenter,
-                                       const Vec3& localSize) {
-  // Carry the centre and the three half-edge vectors up the chain, level by level, so the
-  // scale of every parent applies along the right directions.
-  Vec3 center = localCenter;
-  glm::mat3 halfEdges(0.0f);
-  for (int i = 0; i < 3; ++i) halfEdges[i][i] = localSize[i] * 0.5f;
-  Quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
-  for (const Transform* level = &transform; level; level = level->Parent()) {
-    const Quat q = level->LocalRotation();
-    glm::mat3 placement = glm::mat3_cast(q);
-    const Vec3 scale = level->LocalScale();
-    for (int i = 0; i < 3; ++i) placement[i] *= scale[i];
-    center = placement * center + level->LocalPosition();
-    halfEdges = placement * halfEdges;
-    rotation = q * rotation;
-  }
+OrientedBox OrientedBox::FromPose(const WorldPose& pose, const Vec3& localCenter,
+                                  const Vec3& localSize) {
   OrientedBox box;
-  box.center = center;
-  const glm::mat3 frame = glm::mat3_cast(glm::normalize(rotation));
+  box.center = pose.linear * localCenter + pose.translation;
+  const glm::mat3 frame = glm::mat3_cast(glm::normalize(pose.rotation));
   for (int i = 0; i < 3; ++i) {
     box.axes[i] = frame[i];
-    box.halfExtents[i] = glm::length(halfEdges[i]);
+    box.halfExtents[i] = glm::length(pose.linear[i]) * std::abs(localSize[i]) * 0.5f;
   }
   return box;
+}
+
+OrientedBox OrientedBox::FromTransform(const Transform& transform, const Vec3& localCenter,
+                                       const Vec3& localSize) {
+  return FromPose(WorldPose::Of(transform), localCenter, localSize);
 }
 
 Vec3 OrientedBox::BoundsHalfExtents() const {
@@ -56,28 +44,16 @@ bool OrientedBox::Contains(const Vec3& point) const {
 }
 
 std::optional<float> OrientedBox::RayEntry(const Ray& ray) const {
-  // Slabs in the box's own frame; distances along a unit direction stay world distances.
   const Vec3 offset = ray.origin - center;
-  float enter = -INFINITY;
-  float exit = INFINITY;
-  bool inside = true;
+  float start[3], step[3], half[3];
   for (int i = 0; i < 3; ++i) {
-    const float start = glm::dot(offset, axes[i]);
-    const float step = glm::dot(ray.direction, axes[i]);
-    const float half = halfExtents[i];
-    inside = inside && std::abs(start) <= half;
-    if (std::abs(step) < kParallelRay) {
-      if (std::abs(start) > half) return std::nullopt;
-      continue;
-    }
-    float near = (-half - start) / step;
-    float far = (half - start) / step;
-    if (near > far) std::swap(near, far);
-    enter = std::max(enter, near);
-    exit = std::min(exit, far);
+    start[i] = glm::dot(offset, axes[i]);
+    step[i] = glm::dot(ray.direction, axes[i]);
+    half[i] = halfExtents[i];
   }
-  if (inside || enter > exit || enter < 0.0f) return std::nullopt;
-  return enter;
+  const float entry = EntryInFrame(start, step, half);
+  if (entry == kNoEntry) return std::nullopt;
+  return entry;
 }
 
 float OrientedBox::Radius(const Vec3& axis) const {

@@ -8,21 +8,101 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+namespace {
+
+// Empty slots the pose table may gather before it is rebuilt compactly.
+constexpr size_t kMaxEmptyPoseSlots = 64;
+
+}  // namespace
+
+Physics::~Physics() {
+  for (Entry& entry : entries_) {
+    entry.collider->physics_ = nullptr;
+    entry.collider->registration_ = 0;
+  }
+}
 
 void Physics::Register(Collider& collider) {
-  if (collider.registration_ != 0) return;
+  if (collider.physics_) return;
+  collider.physics_ = this;
   collider.registration_ = nextRegistration_++;
-  colliders_.emplace_back(&collider);
+  Entry entry{};
+  entry.collider = &collider;
+  entry.node = poses_.Acquire(collider.gameObject());
+  entry.registration = collider.registration_;
+  entries_.push_back(entry);
+  boxes_.Resize(entries_.size());
+  inPlay_.push_back(0);
 }
 
 void Physics::Unregister(Collider& collider) {
-  if (collider.registration_ == 0) return;
+  if (collider.physics_ != this) return;
+  collider.physics_ = nullptr;
   collider.registration_ = 0;
-  std::erase_if(colliders_,
-                [&collider](const Ref<Collider>& ref) { return !ref || ref.get() == &collider; });
+  auto found = std::find_if(entries_.begin(), entries_.end(),
+                            [&collider](const Entry& e) { return e.collider == &collider; });
+  const size_t index = static_cast<size_t>(found - entries_.begin());
+  poses_.Release(found->node);
+  entries_.erase(found);
+  boxes_.Erase(index);
+  inPlay_.erase(inPlay_.begin() + static_cast<ptrdiff_t>(index));
+}
+
+void Physics::Sync() {
+  if (poses_.EmptySlots() > kMaxEmptyPoseSlots && poses_.EmptySlots() > poses_.SlotCount() / 2)
+    RebuildPoses();
+  // A table built afresh matches the hierarchy, so the second refresh always succeeds.
+  if (!poses_.Refresh()) {
+    RebuildPoses();
+    (void)poses_.Refresh();
+  }
+  // Like the pose refresh, one tight loop over entries that have mostly not changed.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& entry = entries_[i];
+    const Collider& collider = *entry.collider;
+    const Collider::Shape shape = collider.LocalShape();
+    const uint32_t difference = PoseTable::Difference(shape.center, entry.center) |
+                                PoseTable::Difference(shape.size, entry.size);
+    const bool same = poses_.Version(entry.node) == entry.poseVersion && difference == 0;
+    if (!same) Recompose(entry, i, shape);
+    // Registered colliders are enabled on active objects; what is left to check is a
+    // pending destruction, or a collider disabled while its destruction was pending.
+    inPlay_[i] = collider.enabled() && !collider.IsDestroyed() && poses_.InPlay(entry.node);
+  }
+}
+
+void Physics::RebuildPoses() {
+  poses_.Clear();
+  for (Entry& entry : entries_) {
+    entry.node = poses_.Acquire(entry.collider->gameObject());
+    entry.poseVersion = 0;
+    entry.bodiesVersion = 0;  // a new shape of the tree may put a collider under another body
+  }
+}
+
+void Physics::Recompose(Entry& entry, size_t index, const Collider::Shape& shape) {
+  entry.box = OrientedBox::FromPose(poses_.Pose(entry.node), shape.center, shape.size);
+  const Vec3 extents = entry.box.BoundsHalfExtents();
+  entry.boundsMin = entry.box.center - extents;
+  entry.boundsMax = entry.box.center + extents;
+  boxes_.Set(index, entry.box);
+  entry.poseVersion = poses_.Version(entry.node);
+  entry.center = shape.center;
+  entry.size = shape.size;
+}
+
+const Rigidbody* Physics::BodyOf(Entry& entry) {
+  // A body whose removal is pending no longer counts, though its notice comes later.
+  if (entry.bodiesVersion != bodiesVersion_ ||
+      (entry.rigidbody && entry.rigidbody->IsDestroyed())) {
+    entry.rigidbody = entry.collider->attachedRigidbody();
+    entry.bodiesVersion = bodiesVersion_;
+  }
+  return entry.rigidbody;
 }
 
 void Physics::FixedStep(float /*fixedDeltaTime*/) {
+  Sync();
   GatherBodies();
   FindOverlaps();
   nextContacts_.clear();
@@ -39,30 +119,25 @@ void Physics::FixedStep(float /*fixedDeltaTime*/) {
 
 void Physics::GatherBodies() {
   bodies_.clear();
-  for (const Ref<Collider>& ref : colliders_) {
-    Collider* collider = ref.get();
-    if (!collider || !collider->Participates()) continue;
-    const OrientedBox& box = collider->WorldBox();
-    const Vec3 extents = box.BoundsHalfExtents();
-    bodies_.push_back({ref, collider->registration_, collider->attachedRigidbody(), box,
-                       box.center - extents, box.center + extents});
-  }
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (inPlay_[i])
+      bodies_.push_back({static_cast<uint32_t>(i), entries_[i].registration, BodyOf(entries_[i])});
 }
 
 void Physics::FindOverlaps() {
   // Sweep along x: after sorting by the left edge, each box only meets the boxes that start
   // before its right edge.
+  auto left = [this](uint32_t body) { return entries_[bodies_[body].entry].boundsMin.x; };
   sweepOrder_.resize(bodies_.size());
   std::iota(sweepOrder_.begin(), sweepOrder_.end(), 0u);
-  std::sort(sweepOrder_.begin(), sweepOrder_.end(), [this](uint32_t a, uint32_t b) {
-    return bodies_[a].boundsMin.x < bodies_[b].boundsMin.x;
-  });
+  std::sort(sweepOrder_.begin(), sweepOrder_.end(),
+            [&left](uint32_t a, uint32_t b) { return left(a) < left(b); });
   overlaps_.clear();
   for (size_t k = 0; k < sweepOrder_.size(); ++k) {
     const uint32_t i = sweepOrder_[k];
-    for (size_t m = k + 1; m < sweepOrder_.size(); ++m) {
+    const float right = entries_[bodies_[i].entry].boundsMax.x - kContactSlop;
+    for (size_t m = k + 1; m < sweepOrder_.size() && left(sweepOrder_[m]) < right; ++m) {
       const uint32_t j = sweepOrder_[m];
-      if (bodies_[j].boundsMin.x >= bodies_[i].boundsMax.x - kContactSlop) break;
       if (MayTouch(bodies_[i], bodies_[j])) overlaps_.emplace_back(std::min(i, j), std::max(i, j));
     }
   }
@@ -73,76 +148,95 @@ bool Physics::MayTouch(const Body& a, const Body& b) const {
   // A contact needs a body, and the colliders of one body move as one.
   if (!a.rigidbody && !b.rigidbody) return false;
   if (a.rigidbody == b.rigidbody) return false;
+  const Entry& first = entries_[a.entry];
+  const Entry& second = entries_[b.entry];
   for (int axis = 1; axis < 3; ++axis) {
-    if (a.boundsMin[axis] >= b.boundsMax[axis] - kContactSlop ||
-        b.boundsMin[axis] >= a.boundsMax[axis] - kContactSlop)
+    if (first.boundsMin[axis] >= second.boundsMax[axis] - kContactSlop ||
+        second.boundsMin[axis] >= first.boundsMax[axis] - kContactSlop)
       return false;
   }
-  return a.box.Overlaps(b.box, kContactSlop);
+  return first.box.Overlaps(second.box, kContactSlop);
 }
 
-bool Physics::StillInPlay(const Body& body) {
-  const Collider* collider = body.collider.get();
-  return collider && collider->registration_ == body.registration && collider->Participates();
+Collider* Physics::InPlay(uint64_t registration) const {
+  auto found = std::lower_bound(
+      entries_.begin(), entries_.end(), registration,
+      [](const Entry& entry, uint64_t number) { return entry.registration < number; });
+  if (found == entries_.end() || found->registration != registration) return nullptr;
+  return found->collider->Participates() ? found->collider : nullptr;
 }
 
 bool Physics::Notify(const Body& self, const Body& other, bool entering) {
-  if (!StillInPlay(self) || !StillInPlay(other)) return false;
+  Collider* own = InPlay(self.registration);
+  Collider* partner = InPlay(other.registration);
+  if (!own || !partner) return false;
   // The components present when the contact is sent; any added by a callback wait for the
   // next step.
-  std::vector<Ref<Component>> receivers;
-  for (const auto& component : self.collider->gameObject().Components())
-    receivers.emplace_back(component.get());
-  for (const Ref<Component>& receiver : receivers) {
-    if (!StillInPlay(self) || !StillInPlay(other)) return false;
+  receivers_.clear();
+  for (const auto& component : own->gameObject().Components())
+    receivers_.emplace_back(component.get());
+  for (const Ref<Component>& receiver : receivers_) {
     Component* component = receiver.get();
     if (!component || !component->IsActiveAndEnabled()) continue;
     if (entering)
-      component->OnTriggerEnter(*other.collider);
+      component->OnTriggerEnter(*partner);
     else
-      component->OnTriggerStay(*other.collider);
+      component->OnTriggerStay(*partner);
+    // The callback may have disabled, destroyed or even deleted either collider.
+    own = InPlay(self.registration);
+    partner = InPlay(other.registration);
+    if (!own || !partner) return false;
   }
-  return StillInPlay(self) && StillInPlay(other);
+  return true;
 }
 
 template <class Visit>
-void Physics::ForEachRayHit(const Ray& ray, float maxDistance, Visit&& visit) const {
-  const float length = glm::length(ray.direction);
-  if (!(length > 0.0f)) return;  // no direction (or not a number): nothing to cross
-  const Ray unit{ray.origin, ray.direction / length};
-  for (const Ref<Collider>& ref : colliders_) {
-    Collider* collider = ref.get();
-    if (!collider || !collider->Participates()) continue;
-    const std::optional<float> entry = collider->WorldBox().RayEntry(unit);
-    if (entry && *entry <= maxDistance) visit(*collider, unit.At(*entry), *entry);
+void Physics::ForEachRayHit(const Ray& ray, float maxDistance, Visit&& visit) {
+  Sync();
+  boxes_.RayEntries(ray, rayEntries_);
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const float entry = rayEntries_[i];
+    if (inPlay_[i] && entry != OrientedBox::kNoEntry && entry <= maxDistance)
+      visit(*entries_[i].collider, entry);
   }
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) const {
+// Queries take any direction; distances are measured along its unit length. Without a
+// direction (or with one that is not a number) there is nothing to cross.
+static bool UnitRay(const Ray& ray, Ray& unit) {
+  const float length = glm::length(ray.direction);
+  if (!(length > 0.0f)) return false;
+  unit = {ray.origin, ray.direction / length};
+  return true;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
   std::vector<RaycastHit> hits;
   RaycastAll(ray, maxDistance, hits);
   return hits;
 }
 
-void Physics::RaycastAll(const Ray& ray, float maxDistance, std::vector<RaycastHit>& hits) const {
+void Physics::RaycastAll(const Ray& ray, float maxDistance, std::vector<RaycastHit>& hits) {
   hits.clear();
-  ForEachRayHit(ray, maxDistance, [&hits](Collider& collider, const Vec3& point, float distance) {
-    hits.push_back({point, distance, Ref<Collider>(&collider)});
+  Ray unit;
+  if (!UnitRay(ray, unit)) return;
+  ForEachRayHit(unit, maxDistance, [&hits, &unit](Collider& collider, float distance) {
+    hits.push_back({unit.At(distance), distance, Ref<Collider>(&collider)});
   });
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+  Ray unit;
+  if (!UnitRay(ray, unit)) return false;
   Collider* nearest = nullptr;
-  Vec3 nearestPoint(0.0f);
   float nearestDistance = maxDistance;
-  ForEachRayHit(ray, maxDistance, [&](Collider& collider, const Vec3& point, float distance) {
+  ForEachRayHit(unit, maxDistance, [&](Collider& collider, float distance) {
     if (nearest && distance >= nearestDistance) return;
     nearest = &collider;
-    nearestPoint = point;
     nearestDistance = distance;
   });
   if (!nearest) return false;
-  hit = {nearestPoint, nearestDistance, Ref<Collider>(nearest)};
+  hit = {unit.At(nearestDistance), nearestDistance, Ref<Collider>(nearest)};
   return true;
 }
 

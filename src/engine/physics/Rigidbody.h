@@ -12,6 +12,9 @@ class Rigidbody : public Component {
  public:
   ENGINE_COMPONENT(Rigidbody)
   void DeclareFields(FieldSet& fields) override;
+  // Bodies appearing and going change which body each collider belongs to.
+  void Awake() override;
+  void OnDestroy() override;
 
   bool isKinematic = false;
 };

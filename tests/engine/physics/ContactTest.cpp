@@ -71,6 +71,17 @@ TEST_F(ContactTest, AParentsBodyCountsAndTheCollidersOwnObjectHears) {
   EXPECT_EQ(StepAndTake(), (Lines{"Bumper enter Post", "Post enter Bumper"}));
 }
 
+TEST_F(ContactTest, BodiesAddedOrRemovedLaterCount) {
+  GameObject& a = AddBox("A", Vec3(0), Vec3(2), /*withBody=*/false);
+  Listen(a);
+  AddBox("B", Vec3(1, 0, 0), Vec3(2), false);
+  EXPECT_EQ(StepAndTake(), Lines{});
+  Rigidbody* body = a.AddComponent<Rigidbody>();
+  EXPECT_EQ(StepAndTake(), Lines{"A enter B"});
+  scene.Destroy(*body);
+  EXPECT_EQ(StepAndTake(2), Lines{});
+}
+
 TEST_F(ContactTest, CollidersOfOneBodyNeverTouchEachOther) {
   GameObject& car = AddBox("Car", Vec3(0), Vec3(2, 1, 4));
   Listen(car);

@@ -128,7 +128,9 @@ TEST(OrientedBoxTest, RayEntersFromOutsideOnly) {
       {"origin on the surface", {Vec3(-2, 0, 0), x}, std::nullopt},
       {"box behind", {Vec3(5, 0, 0), x}, std::nullopt},
       {"parallel beside", {Vec3(-10, 0, 1.5f), x}, std::nullopt},
-      {"grazing a face", {Vec3(-10, 0, 1), x}, 8.0f},
+      // Running along a face or touching an edge is not crossing, as touching is not contact.
+      {"along a face", {Vec3(-10, 0, 1), x}, std::nullopt},
+      {"touching an edge only", {Vec3(-3, 0, 0), glm::normalize(Vec3(1, 0, -1))}, std::nullopt},
       {"diagonal", {Vec3(-3, 0, -1.5f), glm::normalize(Vec3(1, 0, 1))}, std::sqrt(2.0f)},
   };
   for (const RayCase& c : cases) {

@@ -183,6 +183,40 @@ TEST_F(RaycastTest, CollidersOutOfPlayAreNotReported) {
   EXPECT_EQ(NamesHit(ray), std::vector<std::string>{"Kept"});
 }
 
+// The physics keeps the world placement of every ancestor; an ancestor deleted after its
+// child moved away must not be read again.
+TEST_F(RaycastTest, AnAncestorDeletedAfterItsChildMovedIsLetGo) {
+  GameObject& oldParent = scene.CreateObject("OldParent");
+  oldParent.transform().SetLocalPosition(Vec3(0, 0, 5));
+  GameObject& newParent = scene.CreateObject("NewParent");
+  newParent.transform().SetLocalPosition(Vec3(0, 0, 8));
+  GameObject& box = AddBox("Box", Vec3(0), Vec3(1), true, &oldParent);
+  const Ray ray{Vec3(0), Vec3(0, 0, 1)};
+  ExpectHits(CastAll(ray), {{"Box", 4.5f}});
+
+  box.SetParent(&newParent, /*worldPositionStays=*/false);
+  scene.Destroy(oldParent);
+  scene.Frame(0.0f);
+  ExpectHits(CastAll(ray), {{"Box", 7.5f}});
+}
+
+TEST_F(RaycastTest, ManyCollidersComingAndGoing) {
+  std::vector<GameObject*> boxes;
+  for (int round = 0; round < 5; ++round) {
+    for (int i = 0; i < 40; ++i) {
+      GameObject& group = scene.CreateObject("Group");
+      boxes.push_back(&AddBox("Box", Vec3(0, 0, 2.0f + i), Vec3(0.5f), true, &group));
+    }
+    EXPECT_EQ(CastAll({Vec3(0), Vec3(0, 0, 1)}).size(), 40u);
+    for (GameObject* box : boxes) scene.Destroy(*box->Parent());
+    boxes.clear();
+    scene.Frame(0.0f);
+    EXPECT_TRUE(CastAll({Vec3(0), Vec3(0, 0, 1)}).empty());
+  }
+  AddBox("Last", Vec3(0, 0, 3), Vec3(1));
+  ExpectHits(CastAll({Vec3(0), Vec3(0, 0, 1)}), {{"Last", 2.5f}});
+}
+
 TEST_F(RaycastTest, AKeptHitForgetsADestroyedCollider) {
   GameObject& box = AddBox("Box", Vec3(0, 0, 5), Vec3(1));
   RaycastHit hit;
