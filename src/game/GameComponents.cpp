@@ -4,6 +4,7 @@
 #include "game/bridge/AndroidHelper.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/level/LevelComponents.h"
 #include "game/meta/MetaComponents.h"
 #include "game/play/PlayComponents.h"
 #include "game/ui/UiPanelComponents.h"
@@ -16,4 +17,5 @@ void RegisterGameComponents() {
   RegisterUiPanelComponents(registry);
   RegisterMetaComponents(registry);
   RegisterPlayComponents(registry);
+  RegisterLevelComponents(registry);
 }

@@ -1,0 +1,247 @@
+#include "SkinModels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Parts.h"
+
+namespace {
+
+constexpr float kBodyWidth = 1.5f;
+constexpr float kBodyHeight = 0.42f;
+constexpr float kSide = kBodyWidth / 2.0f + 0.01f;  // just outside the body's flanks
+constexpr unsigned kGlass = 0x2b3a4a;
+constexpr unsigned kTyre = 0x1c1c20;
+
+using Frame = SkinModels::Frame;
+using Style = SkinModels::Style;
+using Extra = SkinModels::Extra;
+
+// A flat strip along both flanks of the body.
+std::vector<Node> FlankStrips(const std::string& name, const Frame& f, float share, float height,
+                              float y, unsigned colour, float x = 0.0f) {
+  const Vec3 size(f.length * share, height, 0.02f);
+  return {Parts::Box(name + "L", size, Hex(colour), {x, y, kSide}),
+          Parts::Box(name + "R", size, Hex(colour), {x, y, -kSide})};
+}
+
+// A disc on both doors.
+std::vector<Node> DoorDiscs(const std::string& name, const Frame& f, float radius, float offset,
+                            unsigned colour) {
+  auto disc = [&](const std::string& side, float z) {
+    return Parts::Drum(name + side, radius, 0.02f, Hex(colour), {f.cabinX, f.bodyMiddle, z});
+  };
+  return {disc("L", kSide + offset), disc("R", -kSide - offset)};
+}
+
+std::vector<Node> Join(std::vector<std::vector<Node>> groups) {
+  std::vector<Node> all;
+  for (auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+  return all;
+}
+
+Color HueColour(float hue) {
+  const float k[3] = {std::fmod(5.0f + hue * 6.0f, 6.0f), std::fmod(3.0f + hue * 6.0f, 6.0f),
+                      std::fmod(1.0f + hue * 6.0f, 6.0f)};
+  Color c(1.0f);
+  for (int i = 0; i < 3; ++i)
+    c[i] = 1.0f - 0.85f * std::clamp(std::min(k[i], 4.0f - k[i]), 0.0f, 1.0f);
+  return c;
+}
+
+std::vector<Style> MakeStyles() {
+  std::vector<Style> styles(SkinModels::kSkinCount);
+  styles[0] = {
+      0xe8262d, 0x1b1b1f, 0.44f, -0.08f, 0.34f, 0.14f, 0.26f, Extra::Spoiler, [](const Frame& f) {
+        return FlankStrips("Pinstripe", f, 0.9f, 0.035f, f.bodyMiddle + 0.09f, 0xffffff);
+      }};
+  styles[1] = {
+      0xffc21a, 0xffc21a, 0.5f, -0.06f, 0.4f, 0.16f, 0.27f, Extra::TaxiSign, [](const Frame& f) {
+        return Join({FlankStrips("Checks", f, 0.86f, 0.1f, f.bodyMiddle + 0.04f, 0x1b1b1f),
+                     FlankStrips("ChecksLine", f, 0.86f, 0.03f, f.bodyMiddle + 0.04f, 0xffffff)});
+      }};
+  styles[2] = {
+      0x1d2130, 0xf4f6fa, 0.5f, -0.06f, 0.4f, 0.16f, 0.27f, Extra::LightBar, [](const Frame& f) {
+        return Join(
+            {FlankStrips("Door", f, 0.42f, kBodyHeight * 0.8f, f.bodyMiddle, 0xf4f6fa, f.cabinX),
+             FlankStrips("Line", f, 0.9f, 0.03f, f.bodyTop - 0.05f, 0x2f6fe0)});
+      }};
+  styles[3] = {
+      0xf2f4f7, 0xf2f4f7, 0.8f, -0.07f, 0.6f, 0.16f, 0.27f, Extra::None, [](const Frame& f) {
+        return Join({FlankStrips("Stripe", f, 0.92f, 0.1f, f.bodyMiddle, 0x2f7de1),
+                     FlankStrips("Accent", f, 0.92f, 0.03f, f.bodyMiddle + 0.1f, 0xffb020)});
+      }};
+  const auto jeepSpare = [](const Frame& f) {
+    Node spare("SpareWheel");
+    spare.Position({-f.length / 2.0f - 0.08f, f.bodyMiddle + 0.05f, 0.0f})
+        .Rotation({0.0f, 0.0f, 90.0f})
+        .Component(Parts::Mesh("cylinder", {0.5f, 0.14f, 0.5f}, Hex(kTyre)));
+    return std::vector<Node>{spare};
+  };
+  styles[4] = {0x3fae3a, 0x2f3420, 0.56f, -0.1f, 0.44f, 0.26f, 0.33f, Extra::RoofRack, jeepSpare};
+  styles[5] = {
+      0xff77b4, 0xffffff, 0.5f, -0.04f, 0.42f, 0.16f, 0.27f, Extra::None, [](const Frame& f) {
+        std::vector<Node> dots;
+        for (int i = 0; i < 3; ++i) {
+          const float x = (i - 1) * f.length * 0.3f;
+          dots.push_back(Parts::Drum("DotL" + std::to_string(i), 0.11f, 0.02f, Hex(0xffffff),
+                                     {x, f.bodyMiddle, kSide}));
+          dots.push_back(Parts::Drum("DotR" + std::to_string(i), 0.11f, 0.02f, Hex(0xffffff),
+                                     {x, f.bodyMiddle, -kSide}));
+          dots.push_back(Parts::Shape(
+              "DotTop" + std::to_string(i), "cylinder", {0.22f, 0.02f, 0.22f}, Hex(0xffffff),
+              {x * 0.9f + f.length * 0.34f, f.bodyTop + 0.01f, (i - 1) * 0.4f}));
+        }
+        return dots;
+      }};
+  styles[6] = {
+      0x1a1b22, 0x1b1b1f, 0.62f, -0.06f, 0.36f, 0.15f, 0.26f, Extra::None, [](const Frame& f) {
+        return FlankStrips("Chrome", f, 0.94f, 0.03f, f.bodyMiddle + 0.08f, 0xdfe4ec);
+      }};
+  styles[7] = {
+      0x1f6fe0, 0x1f6fe0, 0.44f, -0.08f, 0.34f, 0.14f, 0.26f, Extra::Spoiler, [](const Frame& f) {
+        const Vec3 size(f.length, 0.02f, 0.16f);
+        return std::vector<Node>{
+            Parts::Box("RacingStripeL", size, Hex(0xffffff), {0, f.bodyTop + 0.01f, 0.22f}),
+            Parts::Box("RacingStripeR", size, Hex(0xffffff), {0, f.bodyTop + 0.01f, -0.22f})};
+      }};
+  styles[8] = {0x4d5a2c,
+               0x2f3420,
+               0.56f,
+               -0.1f,
+               0.44f,
+               0.26f,
+               0.33f,
+               Extra::RoofRack,
+               [jeepSpare](const Frame& f) {
+                 const unsigned patches[3] = {0x7a8a45, 0x8a6d3f, 0x2f3420};
+                 std::vector<Node> parts = jeepSpare(f);
+                 for (int i = 0; i < 3; ++i) {
+                   const float x = (i - 1) * f.length * 0.28f;
+                   const Vec3 size(f.length * 0.18f, 0.16f, 0.02f);
+                   const float y = f.bodyMiddle + (i % 2 ? 0.06f : -0.05f);
+                   parts.push_back(Parts::Box("PatchL" + std::to_string(i), size, Hex(patches[i]),
+                                              {x, y, kSide}));
+                   parts.push_back(Parts::Box("PatchR" + std::to_string(i), size,
+                                              Hex(patches[2 - i]), {-x, y, -kSide}));
+                 }
+                 return parts;
+               }};
+  styles[9] = {
+      0xd08a12, 0xf2c14a, 0.44f, -0.08f, 0.34f, 0.14f, 0.26f, Extra::Spoiler, [](const Frame& f) {
+        return FlankStrips("Gilt", f, 0.9f, 0.05f, f.bodyMiddle + 0.06f, 0xf2c14a);
+      }};
+  styles[10] = {
+      0xff8614, 0x1b1b1f, 0.48f, -0.06f, 0.38f, 0.16f, 0.27f, Extra::Spoiler, [](const Frame& f) {
+        return Join({DoorDiscs("Ring", f, 0.2f, 0.0f, 0x1b1b1f),
+                     DoorDiscs("Roundel", f, 0.16f, 0.01f, 0xffffff),
+                     FlankStrips("Skirt", f, 0.94f, 0.08f, f.bodyBottom + 0.05f, 0x1b1b1f)});
+      }};
+  styles[11] = {
+      0xffffff, 0xffffff, 0.48f, -0.05f, 0.4f, 0.16f, 0.27f, Extra::Spoiler, [](const Frame& f) {
+        constexpr int kBands = 6;
+        std::vector<Node> bands;
+        const float width = f.length / kBands;
+        for (int i = 0; i < kBands; ++i) {
+          const float x = -f.length / 2.0f + width * (i + 0.5f);
+          bands.push_back(Parts::Box("Band" + std::to_string(i),
+                                     {width, kBodyHeight * 0.6f, kBodyWidth + 0.02f},
+                                     HueColour(i / static_cast<float>(kBands) * 0.85f),
+                                     {x, f.bodyTop - kBodyHeight * 0.3f + 0.005f, 0}));
+        }
+        return bands;
+      }};
+  return styles;
+}
+
+}  // namespace
+
+const std::vector<SkinModels::Style>& SkinModels::Styles() {
+  static const std::vector<Style> styles = MakeStyles();
+  return styles;
+}
+
+SkinModels::Frame SkinModels::Measure(const Style& style, int length) {
+  Frame f{};
+  f.length = static_cast<float>(length) - 0.3f;
+  f.bodyBottom = -0.5f + style.clearance;
+  f.bodyTop = f.bodyBottom + kBodyHeight;
+  f.bodyMiddle = (f.bodyBottom + f.bodyTop) / 2.0f;
+  f.cabinLength = f.length * style.cabinShare;
+  f.cabinX = f.length * style.cabinShift;
+  f.roofTop = f.bodyTop + style.cabinHeight;
+  f.wheelRadius = style.wheelRadius;
+  return f;
+}
+
+std::vector<Node> SkinModels::Wheels(const Frame& f) {
+  const float x = f.length / 2.0f - 0.16f - f.wheelRadius;
+  const float y = -0.5f + f.wheelRadius;
+  const float z = kBodyWidth / 2.0f - 0.08f;
+  const Color tyre = Hex(kTyre);
+  return {Parts::Drum("WheelFrontLeft", f.wheelRadius, 0.24f, tyre, {x, y, z}),
+          Parts::Drum("WheelFrontRight", f.wheelRadius, 0.24f, tyre, {x, y, -z}),
+          Parts::Drum("WheelBackLeft", f.wheelRadius, 0.24f, tyre, {-x, y, z}),
+          Parts::Drum("WheelBackRight", f.wheelRadius, 0.24f, tyre, {-x, y, -z})};
+}
+
+std::vector<Node> SkinModels::Lights(const Frame& f) {
+  const Vec3 size(0.04f, 0.1f, 0.28f);
+  const float front = f.length / 2.0f;
+  const float y = f.bodyMiddle + 0.06f;
+  return {Parts::Box("HeadlightLeft", size, Hex(0xfff6d0), {front, y, 0.5f}),
+          Parts::Box("HeadlightRight", size, Hex(0xfff6d0), {front, y, -0.5f}),
+          Parts::Box("TaillightLeft", size, Hex(0xe0342f), {-front, y, 0.5f}),
+          Parts::Box("TaillightRight", size, Hex(0xe0342f), {-front, y, -0.5f})};
+}
+
+std::vector<Node> SkinModels::ExtraParts(Extra extra, const Frame& f) {
+  switch (extra) {
+    case Extra::Spoiler: {
+      const float x = -f.length / 2.0f + 0.15f;
+      return {Parts::Box("Spoiler", {0.26f, 0.05f, 1.4f}, Hex(0x1b1b1f), {x, f.bodyTop + 0.2f, 0}),
+              Parts::Box("SpoilerStandLeft", {0.06f, 0.2f, 0.06f}, Hex(0x1b1b1f),
+                         {x, f.bodyTop + 0.1f, 0.5f}),
+              Parts::Box("SpoilerStandRight", {0.06f, 0.2f, 0.06f}, Hex(0x1b1b1f),
+                         {x, f.bodyTop + 0.1f, -0.5f})};
+    }
+    case Extra::TaxiSign:
+      return {Parts::Box("TaxiSign", {0.3f, 0.16f, 0.62f}, Hex(0xfff3b0),
+                         {f.cabinX, f.roofTop + 0.11f, 0})};
+    case Extra::LightBar:
+      return {Parts::Box("LightRed", {0.26f, 0.1f, 0.5f}, Hex(0xe8262d),
+                         {f.cabinX, f.roofTop + 0.08f, 0.26f}),
+              Parts::Box("LightBlue", {0.26f, 0.1f, 0.5f}, Hex(0x2f6fe0),
+                         {f.cabinX, f.roofTop + 0.08f, -0.26f})};
+    case Extra::RoofRack:
+      return {Parts::Box("RoofRack", {f.cabinLength * 0.8f, 0.05f, 1.3f}, Hex(0x3a3d42),
+                         {f.cabinX, f.roofTop + 0.12f, 0})};
+    case Extra::None:
+      break;
+  }
+  return {};
+}
+
+Node SkinModels::Model(const Style& style, int length) {
+  const Frame f = Measure(style, length);
+  Node root("Skin");
+  root.Component(Parts::Mesh("roundedBox", {f.length, kBodyHeight, kBodyWidth}, Hex(style.paint),
+                             {0.0f, f.bodyMiddle, 0.0f}))
+      .Component(Parts::Plain("InitCarColor"));
+  root.Child(Parts::Shape("Cabin", "roundedBox", {f.cabinLength, f.roofTop - f.bodyTop, 1.3f},
+                          Hex(kGlass), {f.cabinX, (f.bodyTop + f.roofTop) / 2.0f, 0.0f}));
+  root.Child(Parts::Box("Roof", {f.cabinLength * 0.86f, 0.06f, 1.22f}, Hex(style.roof),
+                        {f.cabinX, f.roofTop + 0.03f, 0.0f}));
+  root.Children(Wheels(f)).Children(Lights(f)).Children(ExtraParts(style.extra, f));
+  if (style.markings) root.Children(style.markings(f));
+  return root;
+}
+
+void SkinModels::AddAll(TemplateSet& set, int minLength, int maxLength) {
+  const std::vector<Style>& styles = Styles();
+  for (size_t skin = 0; skin < styles.size(); ++skin)
+    for (int length = minLength; length <= maxLength; ++length)
+      set.AddTemplate("Car/" + std::to_string(skin + 1) + "/" + std::to_string(length) + "x2",
+                      Model(styles[skin], length));
+}
