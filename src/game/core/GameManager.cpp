@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/bridge/AdControl.h"
 #include "game/core/AudioManager.h"
+#include "game/level/LoadScene.h"
 #include "game/ui/UIRoot.h"
 
 namespace {
@@ -56,7 +57,7 @@ engine::Routine GameManager::StartLevel() {
   // One frame later every scene service has woken and started.
   co_await engine::NextFrame{};
   LoadLevel();
-
+  if (UIRoot::Instance) UIRoot::Instance->OnInit();
 }
 
 int GameManager::LevelImageNumber(int level) {
@@ -68,9 +69,7 @@ int GameManager::LevelImageNumber(int level) {
 void GameManager::LoadLevel() {
   const std::string path = "Level/" + std::to_string(LevelImageNumber(data.Level()));
   auto texture = scene().System<engine::Resources>().LoadTexture(path);
-  // The level is built by LoadScene once the lot code is in; until then say what was chosen.
-  engine::Log::Info("level " + std::to_string(data.Level()) + " uses " + path +
-                    (texture ? "" : " (missing)"));
+  if (LoadScene::Instance) LoadScene::Instance->LoadLevel(texture);
 }
 
 void GameManager::ButtonAddSound(engine::GameObject& thisT) {
