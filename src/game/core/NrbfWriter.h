@@ -14,7 +14,9 @@
 // objects: the root gets id 1; other objects get the next id when first referenced and are
 // written after the root in the order of their ids; a string is written inline, with the next id,
 // where it is first referenced; a library gets the next id just before the first record that
-// needs it; objects of a class already written reuse its layout by id.
+// needs it; objects of a class already written reuse its layout by id; value types are written
+// inline with negated ids. Like .NET, every lookup of an object already written (other than the
+// one looked up last) uses up an id, which leaves gaps where objects are shared.
 class NrbfWriter {
  public:
   static std::vector<std::uint8_t> Write(const NrbfGraph& graph);
