@@ -16,9 +16,11 @@ void MeshRenderer::DeclareFields(FieldSet& fields) {
   fields.Add("cornerRadius", cornerRadius);
   fields.Add("blobShadow", blobShadow);
   fields.Add("unlit", unlit);
+  fields.Add("gloss", gloss);
   fields.Add("color", material().color);
   fields.Asset("texture", material().texture);
   fields.Add("tiling", material().tiling);
+  fields.Add("offset", material().offset);
 }
 
 }  // namespace engine

@@ -1,0 +1,64 @@
+#include "render/MeshInstance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/Transform.h"
+
+namespace render {
+namespace {
+
+constexpr float kSmallestRadius = 1e-3f;
+
+engine::Vec3 AxisLengths(const engine::Mat4& m) {
+  return {glm::length(engine::Vec3(m[0])), glm::length(engine::Vec3(m[1])),
+          glm::length(engine::Vec3(m[2]))};
+}
+
+}  // namespace
+
+engine::Mat4 NormalMatrix(const engine::Mat4& model) {
+  const glm::mat3 linear(model);
+  const float det = glm::determinant(linear);
+  if (!std::isfinite(det) || std::abs(det) < 1e-12f) return engine::Mat4(linear);
+  return engine::Mat4(glm::transpose(glm::inverse(linear)));
+}
+
+MeshKind MeshInstance::DrawnKind(const engine::MeshRenderer& renderer, MeshKind named) {
+  if (named == MeshKind::RoundedBox && renderer.cornerRadius < kSmallestRadius)
+    return MeshKind::Box;
+  return named;
+}
+
+MeshInstance MeshInstance::From(const engine::MeshRenderer& renderer, MeshKind kind) {
+  MeshInstance instance;
+  const engine::Mat4 world = glm::translate(renderer.transform().LocalToWorld(), renderer.center);
+  const engine::Vec3 size = glm::abs(renderer.size);
+  engine::Vec3 core(0.0f);
+  if (kind == MeshKind::RoundedBox) {
+    const engine::Vec3 half = size * 0.5f;
+    const float radius = std::min(renderer.cornerRadius, std::min({half.x, half.y, half.z}));
+    core = half - radius;
+    instance.model = world;
+    instance.params.x = radius;
+  } else {
+    // A quad is flat: its height must not squash its normal to nothing.
+    const engine::Vec3 scale = kind == MeshKind::Quad ? engine::Vec3(size.x, 1.0f, size.z) : size;
+    instance.model = glm::scale(world, scale);
+    if (kind == MeshKind::Box) core = AxisLengths(instance.model);
+  }
+  const engine::Mat4 normal = NormalMatrix(instance.model);
+  for (int i = 0; i < 3; ++i) instance.normal[i] = engine::Vec4(engine::Vec3(normal[i]), core[i]);
+  const engine::Material& material =
+      renderer.materials.empty() ? engine::Material{} : renderer.materials.front();
+  instance.color = material.color;
+  instance.uvTransform = engine::Vec4(material.tiling, material.offset);
+  instance.params.y = renderer.unlit ? 1.0f : 0.0f;
+  instance.params.z = std::clamp(renderer.gloss, 0.0f, 1.0f);
+  instance.params.w = kind == MeshKind::Box ? 1.0f : 0.0f;
+  return instance;
+}
+
+}  // namespace render

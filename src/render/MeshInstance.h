@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "render/MeshKind.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace render {
+
+// The per-instance data the mesh shader reads for one mesh renderer (see kMeshVertexShader).
+struct MeshInstance {
+  engine::Mat4 model{1.0f};
+  engine::Vec4 normal[3]{};  // normal matrix columns; w: the rounded core or the box's extent
+  engine::Color color{1.0f};
+  engine::Vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
+  engine::Vec4 params{1.0f, 0.0f, 0.0f, 0.0f};  // radius, unlit, gloss, bevel
+
+  // The kind a renderer is drawn as: a rounded box without rounding is a box.
+  static MeshKind DrawnKind(const engine::MeshRenderer& renderer, MeshKind named);
+  static MeshInstance From(const engine::MeshRenderer& renderer, MeshKind kind);
+};
+
+// The inverse transpose of a matrix's linear part, which carries normals through non-uniform
+// scale; a flattened matrix (a scale of 0) keeps its own linear part instead.
+engine::Mat4 NormalMatrix(const engine::Mat4& model);
+
+}  // namespace render

@@ -1,0 +1,234 @@
+#include "render/Shaders.h"
+
+namespace render {
+
+// Shapes are drawn instanced: one instance per mesh renderer, with its model matrix, normal
+// matrix, colour, texture placement and shading switches.
+const char* const kMeshVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec3 a_corner;
+layout(location = 4) in vec4 i_model0;
+layout(location = 5) in vec4 i_model1;
+layout(location = 6) in vec4 i_model2;
+layout(location = 7) in vec4 i_model3;
+layout(location = 8) in vec4 i_normal0;   // xyz: normal matrix column; w: core or extent x
+layout(location = 9) in vec4 i_normal1;
+layout(location = 10) in vec4 i_normal2;
+layout(location = 11) in vec4 i_color;
+layout(location = 12) in vec4 i_uvTransform;  // tiling, offset
+layout(location = 13) in vec4 i_params;       // radius (1 for unit shapes), unlit, gloss, bevel
+uniform mat4 u_viewProjection;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+out vec3 v_local;
+out vec3 v_extent;
+out vec3 v_switches;
+void main() {
+  mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+  vec3 core = vec3(i_normal0.w, i_normal1.w, i_normal2.w);
+  vec3 local = a_corner * core + a_position * i_params.x;
+  vec4 world = model * vec4(local, 1.0);
+  v_world = world.xyz;
+  v_normal = mat3(i_normal0.xyz, i_normal1.xyz, i_normal2.xyz) * a_normal;
+  v_uv = a_uv * i_uvTransform.xy + i_uvTransform.zw;
+  v_color = i_color;
+  v_local = a_position;
+  v_extent = core;
+  v_switches = i_params.yzw;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+// One sun with a wrapped falloff, a sky-to-ground ambient, a darkening where walls meet the
+// ground, a gloss highlight, a faint rim and a bevel glint on box edges: simple shapes read as
+// toys rather than as flat polygons.
+const char* const kMeshFragmentShader = R"(#version 300 es
+precision highp float;
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+in vec3 v_local;
+in vec3 v_extent;
+in vec3 v_switches;
+uniform sampler2D u_texture;
+uniform vec3 u_lightDirection;  // towards the light
+uniform vec3 u_lightColor;
+uniform vec3 u_skyAmbient;
+uniform vec3 u_groundAmbient;
+uniform vec3 u_cameraPosition;
+out vec4 o_color;
+
+float BevelGlint() {
+  vec3 e = (0.5 - abs(v_local)) * v_extent;
+  float lo = min(e.x, min(e.y, e.z));
+  float hi = max(e.x, max(e.y, e.z));
+  float edge = e.x + e.y + e.z - lo - hi;  // distance to the nearest edge of this face
+  float width = min(0.05, 0.25 * min(v_extent.x, min(v_extent.y, v_extent.z)));
+  return 1.0 - smoothstep(0.0, max(width, 1e-4), edge);
+}
+
+void main() {
+  vec4 base = texture(u_texture, v_uv) * v_color;
+  if (v_switches.x > 0.5) {
+    o_color = base;
+    return;
+  }
+  vec3 n = normalize(v_normal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toEye = normalize(u_cameraPosition - v_world);
+  float diffuse = max((dot(n, u_lightDirection) + 0.3) / 1.3, 0.0);
+  vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
+  float contact = mix(1.0, mix(0.6, 1.0, smoothstep(0.0, 0.5, v_world.y)), 1.0 - abs(n.y));
+  vec3 lit = base.rgb * (ambient * contact + u_lightColor * diffuse);
+  float gloss = v_switches.y;
+  vec3 halfway = normalize(u_lightDirection + toEye);
+  lit += u_lightColor * gloss * 0.55 * pow(max(dot(n, halfway), 0.0), mix(12.0, 80.0, gloss));
+  lit += u_skyAmbient * 0.14 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+  if (v_switches.z > 0.5) lit += vec3(0.16) * BevelGlint() * (0.4 + 0.6 * diffuse);
+  o_color = vec4(lit, base.a);
+}
+)";
+
+// A full-screen triangle behind everything: the camera's background colour, lighter towards
+// the horizon.
+const char* const kSkyVertexShader = R"(#version 300 es
+out float v_height;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  v_height = p.y * 0.5 + 0.5;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragmentShader = R"(#version 300 es
+precision mediump float;
+in float v_height;
+uniform vec3 u_top;
+uniform vec3 u_bottom;
+out vec4 o_color;
+void main() {
+  o_color = vec4(mix(u_bottom, u_top, smoothstep(0.0, 1.0, v_height)), 1.0);
+}
+)";
+
+// A soft rounded rectangle on the ground under a shape's footprint; it darkens what is drawn.
+const char* const kShadowVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 a_corner;
+layout(location = 1) in vec4 i_centre;  // xyz, w opacity
+layout(location = 2) in vec4 i_axes;    // the footprint's x and z axes on the ground, unit
+layout(location = 3) in vec4 i_shape;   // half width, half depth, soft margin
+uniform mat4 u_viewProjection;
+out vec2 v_local;
+out vec3 v_shape;
+out float v_opacity;
+void main() {
+  vec2 reach = i_shape.xy + i_shape.z;
+  vec2 local = a_corner * reach;
+  vec3 world = i_centre.xyz + vec3(i_axes.x, 0.0, i_axes.y) * local.x +
+               vec3(i_axes.z, 0.0, i_axes.w) * local.y;
+  v_local = local;
+  v_shape = i_shape.xyz;
+  v_opacity = i_centre.w;
+  gl_Position = u_viewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kShadowFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 v_local;
+in vec3 v_shape;
+in float v_opacity;
+out vec4 o_color;
+void main() {
+  float radius = min(v_shape.x, v_shape.y) * 0.5;
+  vec2 q = abs(v_local) - (v_shape.xy - radius);
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+  float a = 1.0 - smoothstep(-v_shape.z * 0.5, v_shape.z, d);
+  o_color = vec4(0.0, 0.0, 0.0, a * v_opacity);
+}
+)";
+
+// Camera-facing particles: soft puffs, or tumbling flakes for falling confetti.
+const char* const kParticleVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 a_corner;
+layout(location = 1) in vec4 i_position;  // xyz, w size
+layout(location = 2) in vec4 i_color;
+layout(location = 3) in vec2 i_style;     // x: 0 puff, 1 flake; y: turn in radians
+uniform mat4 u_viewProjection;
+uniform vec3 u_right;
+uniform vec3 u_up;
+out vec2 v_corner;
+out vec4 v_color;
+out float v_flake;
+void main() {
+  float c = cos(i_style.y), s = sin(i_style.y);
+  vec2 turned = vec2(c * a_corner.x - s * a_corner.y, s * a_corner.x + c * a_corner.y);
+  // A flake shows its face narrower as it tumbles.
+  if (i_style.x > 0.5) turned.y *= 0.35 + 0.65 * abs(cos(i_style.y * 1.7));
+  vec3 world = i_position.xyz + (u_right * turned.x + u_up * turned.y) * (0.5 * i_position.w);
+  v_corner = a_corner;
+  v_color = i_color;
+  v_flake = i_style.x;
+  gl_Position = u_viewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 v_corner;
+in vec4 v_color;
+in float v_flake;
+out vec4 o_color;
+void main() {
+  float a = v_flake > 0.5 ? 1.0 : 1.0 - smoothstep(0.25, 1.0, length(v_corner));
+  vec3 shade = v_flake > 0.5 ? v_color.rgb * (0.85 + 0.15 * v_corner.y) : v_color.rgb;
+  o_color = vec4(shade, v_color.a * a);
+}
+)";
+
+// Widgets in screen pixels from one atlas: mode 0 a premultiplied picture tinted by the vertex
+// colour, 1 a glyph's distance field, 2 the same glyph drawn bold.
+const char* const kUiVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_mode;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_mode;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_mode = a_mode;
+  gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+in float v_mode;
+uniform sampler2D u_atlas;
+out vec4 o_color;
+void main() {
+  vec4 texel = texture(u_atlas, v_uv);
+  if (v_mode < 0.5) {
+    o_color = texel * vec4(v_color.rgb * v_color.a, v_color.a);
+    return;
+  }
+  float distance = texel.a;
+  float width = max(fwidth(distance) * 0.7, 0.01);
+  float edge = v_mode > 1.5 ? 0.42 : 0.5;
+  float coverage = smoothstep(edge - width, edge + width, distance) * v_color.a;
+  o_color = vec4(v_color.rgb * coverage, coverage);
+}
+)";
+
+}  // namespace render
