@@ -32,8 +32,7 @@ void Collider::LeavePhysics() {
 }
 
 OrientedBox Collider::WorldBox() const {
-  const Shape shape = LocalShape();
-  return OrientedBox::FromTransform(transform(), shape.center, shape.size);
+  return OrientedBox::FromTransform(transform(), LocalCenter(), LocalSize());
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

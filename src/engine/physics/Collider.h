@@ -15,19 +15,15 @@ class Rigidbody;
 // destroyed; subclasses that override these hooks must call them.
 class Collider : public Component {
  public:
-  // A box of local centre and size: the shape of every collider here.
-  struct Shape {
-    Vec3 center;
-    Vec3 size;
-  };
-
   ~Collider() override;
   void DeclareFields(FieldSet& fields) override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
-  Shape LocalShape() const { return {*center_, *size_}; }
+  // Every collider here is a box of local centre and size.
+  const Vec3& LocalCenter() const { return *center_; }
+  const Vec3& LocalSize() const { return *size_; }
   // The volume in world space, from the transform chain as it stands now.
   OrientedBox WorldBox() const;
   // The rigid body on this object or on its nearest ancestor that has one.

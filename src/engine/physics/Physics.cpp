@@ -60,11 +60,10 @@ void Physics::Sync() {
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     const Collider& collider = *entry.collider;
-    const Collider::Shape shape = collider.LocalShape();
-    const uint32_t difference = PoseTable::Difference(shape.center, entry.center) |
-                                PoseTable::Difference(shape.size, entry.size);
+    const uint32_t difference = PoseTable::Difference(collider.LocalCenter(), entry.center) |
+                                PoseTable::Difference(collider.LocalSize(), entry.size);
     const bool same = poses_.Version(entry.node) == entry.poseVersion && difference == 0;
-    if (!same) Recompose(entry, i, shape);
+    if (!same) Recompose(entry, i);
     // Registered colliders are enabled on active objects; what is left to check is a
     // pending destruction, or a collider disabled while its destruction was pending.
     inPlay_[i] = collider.enabled() && !collider.IsDestroyed() && poses_.InPlay(entry.node);
@@ -80,15 +79,15 @@ void Physics::RebuildPoses() {
   }
 }
 
-void Physics::Recompose(Entry& entry, size_t index, const Collider::Shape& shape) {
-  entry.box = OrientedBox::FromPose(poses_.Pose(entry.node), shape.center, shape.size);
+void Physics::Recompose(Entry& entry, size_t index) {
+  entry.center = entry.collider->LocalCenter();
+  entry.size = entry.collider->LocalSize();
+  entry.box = OrientedBox::FromPose(poses_.Pose(entry.node), entry.center, entry.size);
   const Vec3 extents = entry.box.BoundsHalfExtents();
   entry.boundsMin = entry.box.center - extents;
   entry.boundsMax = entry.box.center + extents;
   boxes_.Set(index, entry.box);
   entry.poseVersion = poses_.Version(entry.node);
-  entry.center = shape.center;
-  entry.size = shape.size;
 }
 
 const Rigidbody* Physics::BodyOf(Entry& entry) {

@@ -87,7 +87,7 @@ class Physics : public SceneSystem {
   // Brings every entry's world box and standing up to date with the scene.
   void Sync();
   void RebuildPoses();
-  void Recompose(Entry& entry, size_t index, const Collider::Shape& shape);
+  void Recompose(Entry& entry, size_t index);
   const Rigidbody* BodyOf(Entry& entry);
 
   void GatherBodies();
