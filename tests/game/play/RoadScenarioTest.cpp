@@ -184,4 +184,23 @@ TEST_F(RoadScenario, CountedOutHalfASecondAfterTheExitAndWinsOnlyWhenEveryCarIsO
   EXPECT_EQ(EventCount("Level_out"), 1);
 }
 
+TEST_F(RoadScenario, CarMeetingTwoSegmentsAtOnceJoinsTheRoadOnce) {
+  // Columns 2 and 3 lie under the seam of the corner piece and the top side.
+  Load({
+      "#........#",  //
+      "..........",  //
+      "..AA......",  //
+      "..AA......",  //
+      "..........",  //
+      "#........#",
+  });
+  Car& car = CarAt(0);
+  Flick(car, kUp);
+  ASSERT_TRUE(game->RunUntil([&] { return car.isInRoad; }, 1.0f));
+  game->RunFrames(3);
+  EXPECT_EQ(RoadManager::Instance->cars.size(), 1u);
+  ASSERT_TRUE(game->RunUntil([&] { return car.isPass; }, 10.0f));
+  EXPECT_EQ(EventCount("Level_out"), 1);
+}
+
 }  // namespace
