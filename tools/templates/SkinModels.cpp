@@ -91,7 +91,7 @@ std::vector<Style> MakeStyles() {
                                      {x, f.bodyMiddle, -kSide}));
           dots.push_back(Parts::Shape(
               "DotTop" + std::to_string(i), "cylinder", {0.22f, 0.02f, 0.22f}, Hex(0xffffff),
-              {x * 0.9f + f.length * 0.34f, f.bodyTop + 0.01f, (i - 1) * 0.4f}));
+              {f.cabinX + (i - 1) * f.cabinLength * 0.3f, f.roofTop + 0.07f, (i - 1) * 0.3f}));
         }
         return dots;
       }};

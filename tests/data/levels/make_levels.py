@@ -40,12 +40,12 @@ def png(rows):
 
 
 LEVELS = {
-    # A (an X car) runs into B and must rest beside it; C then drives down through the lane
-    # A has left.
+    # A (an X car) runs into B and must rest beside it; once B has left, D drives down
+    # through the columns B stood in, past A's front.
     'lane': [
-        'CC......',
-        'CC......',
-        'CC......',
+        '.....DD.',
+        '.....DD.',
+        '.....DD.',
         '........',
         'AAA..BBB',
         'AAA..BBB',
