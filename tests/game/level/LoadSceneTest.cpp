@@ -204,6 +204,21 @@ TEST_F(LoadSceneTest, ATwentyCarLotStandsWithoutAnyContact) {
   }
 }
 
+// Every theme and every skin model loads with all its components and fields understood.
+TEST_F(LoadSceneTest, EveryTemplateBuildsWithoutComplaint) {
+  auto buildQuietly = [this](int theme, int skin) {
+    GameManager::Instance->data.NowHouse(theme);
+    GameManager::Instance->data.NowCar(skin);
+    game.log().Clear();
+    Build("lot20");
+    for (const engine::LogLine& line : game.log().Lines())
+      EXPECT_EQ(line.level, engine::LogLevel::Info)
+          << "theme " << theme << ", skin " << skin << ": " << line.text;
+  };
+  for (int theme = 0; theme < 9; ++theme) buildQuietly(theme, 0);
+  for (int skin = 1; skin < 12; ++skin) buildQuietly(0, skin);
+}
+
 TEST_F(LoadSceneTest, DecorationHasNoColliders) {
   Build("walk");
   for (GameObject* piece : In("Theme"))
