@@ -1,5 +1,6 @@
 // The game's entry: reads the command line, picks a platform and runs the scene.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -11,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "game/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
 namespace {
 
@@ -29,6 +31,22 @@ bool EnsureFolder(const std::string& path) {
     return false;
   }
   return true;
+}
+
+// A window unless asked to run without one. UNPARK_RENDER_STATS=1 makes a windowed run print
+// what its frames cost when it ends.
+std::unique_ptr<engine::Platform> MakePlatform(const unpark::CommandLine& cl, std::string& error) {
+  if (cl.headless)
+    return std::make_unique<engine::HeadlessPlatform>(
+        engine::Vec2(static_cast<float>(cl.width), static_cast<float>(cl.height)));
+  engine::SdlOptions window;
+  window.width = cl.width;
+  window.height = cl.height;
+  window.screenshot = cl.screenshot;
+  window.screenshotFrame = cl.frames > 0 ? cl.frames : 1;
+  const char* stats = std::getenv("UNPARK_RENDER_STATS");
+  window.reportStats = stats && std::string(stats) == "1";
+  return engine::SdlPlatform::Create(window, error);
 }
 
 }  // namespace
@@ -54,10 +72,12 @@ int main(int argc, char** argv) {
   options.registerComponents = RegisterGameComponents;
   if (!EnsureFolder(options.dataDir)) return 1;
 
-  if (!cl.headless)
-    std::fprintf(stderr, "unpark: this build has no window yet; running headless\n");
-  auto platform = std::make_unique<engine::HeadlessPlatform>(
-      engine::Vec2(static_cast<float>(cl.width), static_cast<float>(cl.height)));
+  std::string platformError;
+  std::unique_ptr<engine::Platform> platform = MakePlatform(cl, platformError);
+  if (!platform) {
+    std::fprintf(stderr, "unpark: %s\n", platformError.c_str());
+    return 1;
+  }
 
   engine::Runtime runtime(options, std::move(platform));
   if (!runtime.Boot()) return 1;

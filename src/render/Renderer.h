@@ -25,8 +25,9 @@ struct SceneContents;
 // scene. Needs a current OpenGL ES 3.0 context for its whole life.
 class Renderer {
  public:
-  // fontPath: the TrueType font of every text (see FontPathUnder).
-  explicit Renderer(std::string fontPath);
+  // fontPath: the TrueType font of every text (see FontPathUnder); it may be given later, and
+  // texts are not drawn until it is.
+  explicit Renderer(std::string fontPath = {});
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -34,6 +35,8 @@ class Renderer {
   // The programs compiled and linked; false when the driver refused them (logged).
   bool Valid() const;
   FrameStats Render(engine::Scene& scene, glm::ivec2 framebuffer);
+  const std::string& FontPath() const { return ui_.FontPath(); }
+  void SetFontPath(std::string path) { ui_.SetFontPath(std::move(path)); }
 
   // The bundled font inside an assets folder.
   static std::string FontPathUnder(const std::string& assetsRoot);

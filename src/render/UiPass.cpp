@@ -72,8 +72,14 @@ UiPass::~UiPass() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
+void UiPass::SetFontPath(std::string path) {
+  fontPath_ = std::move(path);
+  font_.reset();
+  fontTried_ = false;
+}
+
 FontFace* UiPass::Font() {
-  if (!fontTried_) {
+  if (!fontTried_ && !fontPath_.empty()) {
     fontTried_ = true;
     auto font = std::make_unique<FontFace>(fontPath_);
     if (font->Valid()) font_ = std::move(font);

@@ -25,9 +25,11 @@ namespace render {
 // canvases by their sorting order, masks clipping what lies below them.
 class UiPass {
  public:
-  // fontPath: the TrueType font every text is drawn with.
+  // fontPath: the TrueType font every text is drawn with; none draws no text.
   explicit UiPass(std::string fontPath);
   ~UiPass();
+  const std::string& FontPath() const { return fontPath_; }
+  void SetFontPath(std::string path);
 
   // Builds this frame's widget triangles.
   void Prepare(engine::Scene& scene, glm::ivec2 framebuffer);

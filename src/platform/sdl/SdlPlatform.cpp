@@ -1,0 +1,231 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "render/ScreenCapture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLongestFrame = 0.1f;
+constexpr float kScreenshotFrame = 1.0f / 60.0f;
+
+void RequestContext(int samples) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string& error) {
+  // EGL on X11 too, the same path the offscreen renderer takes.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open a window (") + SDL_GetError() +
+            "); is there a display? run with --headless to play without one";
+    return nullptr;
+  }
+  std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
+  if (!platform->OpenWindow(error)) return nullptr;
+  return platform;
+}
+
+bool SdlPlatform::OpenWindow(std::string& error) {
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Smooth edges where the driver offers them; plain pixels where it does not.
+  for (int samples : {4, 0}) {
+    RequestContext(samples);
+    window_ = SDL_CreateWindow("Unpark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (context_) break;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (!context_) {
+    error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);
+  renderer_ = std::make_unique<render::Renderer>(std::string());
+  if (!renderer_->Valid()) {
+    error = "the graphics driver refused the renderer's shaders (see the log)";
+    return false;
+  }
+  return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+  renderer_.reset();
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlPlatform::Attach(Scene& scene) {
+  scene.SetScreenSize(Vec2(DrawableSize()));
+  scene.application().platform = Name();
+  std::string whyNot;
+  if (audio_.Open(whyNot))
+    scene.System<AudioSystem>().SetDevice(audio_.mixer());
+  else
+    Log::Warning("no sound: " + whyNot);
+  lastTick_ = SDL_GetPerformanceCounter();
+}
+
+glm::ivec2 SdlPlatform::DrawableSize() const {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return {std::max(width, 1), std::max(height, 1)};
+}
+
+Vec2 SdlPlatform::ScreenPoint(float windowX, float windowY) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const glm::ivec2 drawable = DrawableSize();
+  const float scaleX = width > 0 ? static_cast<float>(drawable.x) / width : 1.0f;
+  const float scaleY = height > 0 ? static_cast<float>(drawable.y) / height : 1.0f;
+  return {windowX * scaleX, static_cast<float>(drawable.y) - windowY * scaleY};
+}
+
+Vec2 SdlPlatform::FingerPoint(float normalizedX, float normalizedY) const {
+  const glm::ivec2 drawable = DrawableSize();
+  return {normalizedX * drawable.x, (1.0f - normalizedY) * drawable.y};
+}
+
+void SdlPlatform::HandleKey(Scene& scene, SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      scene.input().PressKey(Key::Back);
+      break;
+    case SDLK_t:
+      scene.input().PressKey(Key::T);
+      break;
+    case SDLK_SPACE:
+      scene.input().PressKey(Key::Space);
+      break;
+    case SDLK_RETURN:
+      scene.input().PressKey(Key::Enter);
+      break;
+    case SDLK_F11: {
+      scene.input().PressKey(Key::F11);
+      const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::HandleEvent(Scene& scene, const SDL_Event& event) {
+  InputState& input = scene.input();
+  switch (event.type) {
+    case SDL_QUIT:
+      scene.application().Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+          event.window.event == SDL_WINDOWEVENT_SHOWN)
+        minimised_ = false;
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) HandleKey(scene, event.key.keysym.sym);
+      break;
+    // Touches arrive as fingers and again as a synthetic mouse; only the fingers count.
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input.Press(ScreenPoint(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        input.MoveTo(ScreenPoint(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input.Release(ScreenPoint(event.button.x, event.button.y));
+      break;
+    case SDL_FINGERDOWN:
+      if (!finger_) {
+        finger_ = event.tfinger.fingerId;
+        input.Press(FingerPoint(event.tfinger.x, event.tfinger.y));
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_ == event.tfinger.fingerId)
+        input.MoveTo(FingerPoint(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (finger_ == event.tfinger.fingerId) {
+        input.Release(FingerPoint(event.tfinger.x, event.tfinger.y));
+        finger_.reset();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+float SdlPlatform::NextDeltaTime() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double elapsed = static_cast<double>(now - lastTick_) / SDL_GetPerformanceFrequency();
+  lastTick_ = now;
+  if (!options_.screenshot.empty()) return kScreenshotFrame;
+  if (minimised_) return 0.0f;
+  return std::min(static_cast<float>(elapsed), kLongestFrame);
+}
+
+bool SdlPlatform::BeginFrame(Scene& scene, float& deltaTime) {
+  scene.input().BeginFrame();
+  SDL_Event event;
+  // A minimised window waits for events instead of spinning.
+  if (minimised_ && SDL_WaitEventTimeout(&event, 100)) HandleEvent(scene, event);
+  while (SDL_PollEvent(&event)) HandleEvent(scene, event);
+  scene.SetScreenSize(Vec2(DrawableSize()));
+  deltaTime = NextDeltaTime();
+  return !scene.application().quitRequested;
+}
+
+void SdlPlatform::EndFrame(Scene& scene) {
+  ++frame_;
+  if (minimised_) return;
+  if (renderer_->FontPath().empty())
+    if (auto* resources = scene.FindSystem<Resources>())
+      renderer_->SetFontPath(render::Renderer::FontPathUnder(resources->Root()));
+  const render::FrameStats drawn = renderer_->Render(scene, DrawableSize());
+  if (options_.reportStats) {
+    glFinish();  // count the frame when its pixels are done, not when it was queued
+    stats_.FrameDrawn(drawn);
+  }
+  if (!options_.screenshot.empty() && frame_ == options_.screenshotFrame) TakeScreenshot(scene);
+  SDL_GL_SwapWindow(window_);
+}
+
+void SdlPlatform::TakeScreenshot(Scene& scene) {
+  const render::ScreenCapture capture = render::ScreenCapture::Read(DrawableSize());
+  std::string error;
+  if (!capture.WritePng(options_.screenshot, error)) {
+    Log::Error(error);
+    scene.application().Quit(1);
+    return;
+  }
+  scene.application().Quit(0);
+}
+
+void SdlPlatform::Detach(Scene& /*scene*/) {
+  if (options_.reportStats) std::fprintf(stderr, "%s\n", stats_.Summary().c_str());
+}
+
+}  // namespace engine
