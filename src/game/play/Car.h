@@ -76,6 +76,8 @@ class Car : public engine::Component {
   float roadProgress = 0.0f;
   bool moveInRoad = false;
   std::vector<engine::Vec3> roadPosList;
+  // The segment through which the car joined the road (set on enrolment), -1 before.
+  int joinedRoadIndex = -1;
   float moveDistanceUpOrRight = 0.0f;
   float moveDistanceDownOrLeft = 0.0f;
   std::vector<std::string> One;

@@ -47,12 +47,26 @@ Car* CarTrigger::OwnerCar() const {
   return gameObject().GetComponentInParent<Car>();
 }
 
+void CarTrigger::OnEnable() {
+  Car* car = OwnerCar();
+  reachedRoad_ = car ? car->joinedRoadIndex : -1;
+}
+
+bool CarTrigger::IsOnTheWay(int roadIndex) const {
+  return reachedRoad_ < 0 || (roadIndex >= reachedRoad_ && roadIndex <= reachedRoad_ + 1);
+}
+
 void CarTrigger::OnTriggerEnter(engine::Collider& other) {
   Car* car = OwnerCar();
   if (!car || !car->moveInRoad || !other.gameObject().CompareTag("Road")) return;
   Road* road = other.gameObject().GetComponent<Road>();
-  if (!road) return;
-  if (road->isOver) StartRoutine(CarWin(other));
+  if (!road || !IsOnTheWay(road->roadIndex)) return;
+  reachedRoad_ = road->roadIndex;
+  // A car drives through the exit once; it is counted out once.
+  if (road->isOver && !countingOut_) {
+    countingOut_ = true;
+    StartRoutine(CarWin(other));
+  }
   engine::DoRotate(car->transform(), road->eulerAngles, kTurnSeconds);
 }
 

@@ -11,6 +11,7 @@ class CarTrigger : public engine::Component {
  public:
   ENGINE_COMPONENT(CarTrigger)
 
+  void OnEnable() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
   // Counts the car out half a second after it reached the exit; the last car wins the level.
@@ -24,4 +25,12 @@ class CarTrigger : public engine::Component {
  private:
   // Records the win in the saved progress and opens the next screen.
   void WinLevel();
+  // A segment the car is really driving into: the one it stands in or the next in driving
+  // order. While it turns on the corner next to the exit its box brushes the exit, which
+  // must not count it out before it has driven round.
+  bool IsOnTheWay(int roadIndex) const;
+
+  // The furthest segment the car has driven into.
+  int reachedRoad_ = -1;
+  bool countingOut_ = false;
 };

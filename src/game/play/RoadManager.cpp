@@ -59,6 +59,7 @@ engine::Vec3 RoadManager::GetRoadPos(const Car& car, int roadNum) const {
 void RoadManager::AddCar(Car& car, int roadNum) {
   if (roadNum < 0 || roadNum >= kRoadCount) return;
   cars.emplace_back(&car);
+  car.joinedRoadIndex = roadNum;
   std::vector<engine::Vec3> path{car.transform().Position(), GetRoadPos(car, roadNum)};
   for (int i = roadNum + 1; i < kRoadCount; ++i) {
     Road* road = roads[i].get();

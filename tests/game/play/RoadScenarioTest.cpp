@@ -203,4 +203,28 @@ TEST_F(RoadScenario, CarMeetingTwoSegmentsAtOnceJoinsTheRoadOnce) {
   EXPECT_EQ(EventCount("Level_out"), 1);
 }
 
+TEST_F(RoadScenario, CarTurningBesideTheExitIsCountedOutOnlyAtTheEndOfItsDrive) {
+  // The westmost lane joins the road on the corner piece next to the exit; the car's box
+  // sweeps close to the exit as it turns there.
+  Load({
+      ".........#",  //
+      "..........",  //
+      "AA........",  //
+      "AA........",  //
+      "..........",  //
+      ".........#",
+  });
+  Car& car = CarAt(0);
+  const int level = GameManager::Instance->data.Level();
+  Flick(car, kUp);
+  ASSERT_TRUE(game->RunUntil([&] { return car.moveInRoad; }, 1.0f));
+  const float driveSeconds = car.roadProgress;
+  game->RunSeconds(driveSeconds - 0.2f);
+  EXPECT_FALSE(car.isPass) << "counted out before it drove round";
+  ASSERT_TRUE(game->RunUntil([&] { return car.isPass; }, 2.0f));
+  game->RunSeconds(3.0f);
+  EXPECT_EQ(SavedData().Level(), level + 1);
+  EXPECT_EQ(EventCount("Level_out"), 1);
+}
+
 }  // namespace
