@@ -109,6 +109,23 @@ TEST_F(FlickScenario, CarFlickedFreeBothWaysIsOfferedAsHintAfterRelease) {
   EXPECT_FALSE(TipManager::Instance->isRightOrUp);
 }
 
+TEST_F(FlickScenario, ReleaseDriftsForwardsOnlyWhenTheWayAheadIsFree) {
+  // Both cars are free both ways. A free way ahead decides alone: flicked backwards the
+  // car makes no drift, and the way behind is not looked at.
+  struct Case {
+    size_t car;
+    Vec2 flick;
+    size_t drifts;
+  } cases[] = {{0, {20, -10}, 1}, {0, {-20, 10}, 0}, {1, {10, 20}, 1}, {1, {-10, -20}, 0}};
+  for (const Case& c : cases) {
+    Load(kTwoCars);
+    const size_t before = PlayedCount("carDrift");
+    Flick(CarAt(c.car), c.flick);
+    EXPECT_EQ(PlayedCount("carDrift"), before + c.drifts)
+        << "car " << c.car << " flicked " << c.flick.x << ", " << c.flick.y;
+  }
+}
+
 // A slides towards B, which stands across its way two cells off.
 const std::vector<std::string> kLane = {
     "#........#",  //
@@ -129,7 +146,9 @@ TEST_F(LotScenario, CarStoppedByANeighbourBacksOffAndRestsBesideIt) {
   const Vec3 bStart = b.transform().Position();
   EXPECT_TRUE(LoadScene::Instance->isSteady);
 
+  const size_t drifts = PlayedCount("carDrift");
   Flick(a, {20, -10});
+  EXPECT_EQ(PlayedCount("carDrift"), drifts) << "B stands in the way";
   std::vector<float> xs;
   for (int frame = 0; frame < 90; ++frame) {
     game->RunFrames(1);
@@ -147,6 +166,10 @@ TEST_F(LotScenario, CarStoppedByANeighbourBacksOffAndRestsBesideIt) {
   auto deepest = std::max_element(xs.begin(), xs.end());
   EXPECT_GT(*deepest - xs.back(), 0.1f);
   for (auto it = deepest + 1; it != xs.end(); ++it) EXPECT_LE(*(it - 1) - *it, 0.1f);
+
+  // Blocked ahead and free behind, a flick backwards drifts.
+  Flick(a, {-20, 10});
+  EXPECT_EQ(PlayedCount("carDrift"), drifts + 1);
 }
 
 }  // namespace
