@@ -7,11 +7,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/MeshRenderer.h"
+#include "game/bridge/ScriptedHost.h"
 #include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/play/Road.h"
 #include "game/play/RoadManager.h"
+#include "game/play/TipManager.h"
 #include "game/play/Woman.h"
 #include "support/GameHarness.h"
 
@@ -227,6 +229,36 @@ TEST_F(LoadSceneTest, DecorationHasNoColliders) {
   for (size_t i = RoadManager::kRoadCount; i < road.size(); ++i)
     EXPECT_TRUE(road[i]->GetComponentsInChildren<engine::Collider>(true).empty())
         << road[i]->name();
+}
+
+// With a host: the banner and the level's analytics event go out as the level starts.
+class LevelStart : public testing::Test {
+ protected:
+  static GameHarness::Options WithHost() {
+    GameHarness::Options options;
+    options.scriptedHost = true;
+    return options;
+  }
+  GameHarness game{WithHost()};
+};
+
+TEST_F(LevelStart, ReportsTheLevelNumberAndLeavesHintMode) {
+  ASSERT_TRUE(game.booted());
+  game.RunFrames(3);
+  // Level 106 shows image 2 again; the event still names the level.
+  GameManager::Instance->data.Level(106);
+  TipManager::Instance->isTip(true);
+  game.host()->Clear();
+  LoadScene::Instance->ClaenLevel();
+  LoadScene::Instance->LoadLevel(LevelImages::Read("walk"));
+  EXPECT_EQ(game.host()->Count("showBanner"), 1);
+  ASSERT_EQ(game.host()->Count("umengOnEvent", "Level_in"), 1);
+  for (const auto& call : game.host()->Calls())
+    if (call.method == "umengOnEvent" && call.FirstString() == "Level_in") {
+      ASSERT_EQ(call.arguments.size(), 2u);
+      EXPECT_EQ(std::get<std::string>(call.arguments[1]), "106");
+    }
+  EXPECT_FALSE(TipManager::Instance->isTip());
 }
 
 // Bad input: a level image that cannot be read, or that the game cannot use, is named in
