@@ -10,7 +10,10 @@ Scene::Scene()
     : root_(std::make_unique<GameObject>(*this, "")), clock_(std::make_shared<SystemClock>()) {}
 
 Scene::~Scene() {
-  // Systems may refer to components; let them go first, then tear the tree down quietly.
+  // Every component hears OnDisable and OnDestroy while the whole tree and the systems still
+  // exist, so scene services can let go of their static instances. Then the systems go, as
+  // they may refer to components, and the tree is deleted.
+  CallDestroy(*root_);
   systems_.clear();
   root_.reset();
 }
