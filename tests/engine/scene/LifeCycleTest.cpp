@@ -24,7 +24,9 @@ class Recorder : public Component {
   void OnDestroy() override { Note("OnDestroy"); }
 
  private:
-  void Note(const char* hook) { gCalls->push_back(gameObject().name() + "." + hook); }
+  void Note(const char* hook) {
+    if (gCalls) gCalls->push_back(gameObject().name() + "." + hook);
+  }
 };
 
 class LifeCycleTest : public ::testing::Test {
@@ -79,6 +81,16 @@ TEST_F(LifeCycleTest, DestructionIsDeferredAndHandlesExpire) {
   EXPECT_FALSE(handle);
   EXPECT_EQ(calls.back(), "A.OnDestroy");
   EXPECT_EQ(scene.Root().ChildCount(), 0u);
+}
+
+TEST_F(LifeCycleTest, SceneTeardownDisablesAndDestroysEveryComponent) {
+  {
+    Scene doomed;
+    doomed.CreateObject("A").AddComponent<Recorder>();
+    doomed.Frame(0.02f);
+    calls.clear();
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy"}));
 }
 
 TEST_F(LifeCycleTest, DetachedTreeWakesOnlyWhenAdopted) {
