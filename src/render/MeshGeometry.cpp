@@ -10,9 +10,9 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kRoundSegments = 24;   // around cylinders, cones and spheres
-constexpr int kSphereRings = 12;     // pole to pole
-constexpr int kRoundedBoxSteps = 4;  // per half face; 8 steps round each edge
+constexpr int kRoundSegments = 16;   // around cylinders, cones and spheres
+constexpr int kSphereRings = 8;      // pole to pole
+constexpr int kRoundedBoxSteps = 2;  // per half face; 8 steps round each edge
 
 MeshVertex Plain(Vec3 position, Vec3 normal, Vec2 uv) {
   return MeshVertex{position, normal, uv, Vec3(0.0f)};
@@ -189,7 +189,7 @@ void BuildRoundedBox(MeshGeometry& g) {
 
 engine::Vec3 MeshGeometry::RepresentativePoint(const MeshVertex& vertex) {
   if (vertex.corner == Vec3(0.0f)) return vertex.position;
-  return vertex.corner * 0.5f + vertex.position * 0.5f;
+  return vertex.corner * 0.25f + vertex.position * 0.25f;
 }
 
 uint16_t MeshGeometry::AddVertex(const MeshVertex& vertex) {

@@ -31,8 +31,8 @@ struct MeshGeometry {
   void AddTriangle(uint16_t a, uint16_t b, uint16_t c);
   void AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d);
   uint16_t AddVertex(const MeshVertex& vertex);
-  // The point a vertex stands at in a typical instance (for the rounded box: core and radius
-  // both 0.5), used to wind triangles and in tests.
+  // The point a vertex stands at in a typical instance (for the rounded box: a unit cube with
+  // core and radius both 0.25), used to wind triangles and in tests.
   static engine::Vec3 RepresentativePoint(const MeshVertex& vertex);
 };
 

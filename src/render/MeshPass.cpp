@@ -1,6 +1,8 @@
 #include "render/MeshPass.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -15,9 +17,18 @@ constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr int kInstanceVec4s = sizeof(MeshInstance) / (sizeof(float) * 4);
 static_assert(sizeof(MeshInstance) == kInstanceVec4s * sizeof(float) * 4);
 
+// The same fragment shader with the texture lookup switched on.
+std::string Textured(const char* source) {
+  std::string text(source);
+  const size_t firstLine = text.find('\n') + 1;
+  return text.insert(firstLine, "#define TEXTURED 1\n");
+}
+
 }  // namespace
 
-MeshPass::MeshPass() : program_("mesh", kMeshVertexShader, kMeshFragmentShader) {
+MeshPass::MeshPass()
+    : plain_("mesh", kMeshVertexShader, kMeshFragmentShader),
+      textured_("textured mesh", kMeshVertexShader, Textured(kMeshFragmentShader).c_str()) {
   for (MeshKind kind : kAllMeshKinds)
     meshes_[static_cast<size_t>(kind)] = GpuMesh(MeshGeometry::Build(kind));
 }
@@ -31,7 +42,7 @@ MeshPass::Batch& MeshPass::BatchFor(MeshKind kind, const std::shared_ptr<engine:
   return batches_.back();
 }
 
-void MeshPass::Prepare(const std::vector<engine::MeshRenderer*>& renderers) {
+void MeshPass::Prepare(const std::vector<engine::MeshRenderer*>& renderers, const FrameView& view) {
   for (Batch& batch : batches_) batch.instances.clear();
   for (engine::MeshRenderer* renderer : renderers) {
     const std::optional<MeshKind> named = ParseMeshKind(renderer->mesh);
@@ -50,6 +61,7 @@ void MeshPass::Prepare(const std::vector<engine::MeshRenderer*>& renderers) {
   // Batches of shapes that left the scene go; the rest keep their place, so the order of
   // draws is steady from frame to frame.
   std::erase_if(batches_, [](const Batch& batch) { return batch.instances.empty(); });
+  SortNearestFirst(view.cameraPosition);
   instances_.clear();
   for (Batch& batch : batches_) {
     batch.first = instances_.size();
@@ -58,16 +70,35 @@ void MeshPass::Prepare(const std::vector<engine::MeshRenderer*>& renderers) {
   instanceBuffer_.Upload(instances_.data(), instances_.size() * sizeof(MeshInstance));
 }
 
-void MeshPass::Begin(const FrameView& view) const {
-  program_.Use();
-  glUniformMatrix4fv(program_.Uniform("u_viewProjection"), 1, GL_FALSE,
+void MeshPass::SortNearestFirst(const engine::Vec3& eye) {
+  // Near shapes first and flat ground pieces last, so the depth test turns away the pixels of
+  // whatever lies behind before they are shaded.
+  for (Batch& batch : batches_)
+    std::sort(batch.instances.begin(), batch.instances.end(),
+              [&eye](const MeshInstance& a, const MeshInstance& b) {
+                return glm::distance(engine::Vec3(a.model[3]), eye) <
+                       glm::distance(engine::Vec3(b.model[3]), eye);
+              });
+  std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+    return (a.kind == MeshKind::Quad) < (b.kind == MeshKind::Quad);
+  });
+}
+
+void MeshPass::SetFrameUniforms(const GlProgram& program, const FrameView& view) {
+  program.Use();
+  glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE,
                      glm::value_ptr(view.viewProjection));
-  glUniform3fv(program_.Uniform("u_lightDirection"), 1, glm::value_ptr(view.light.towardsLight));
-  glUniform3fv(program_.Uniform("u_lightColor"), 1, glm::value_ptr(view.light.color));
-  glUniform3fv(program_.Uniform("u_skyAmbient"), 1, glm::value_ptr(view.light.skyAmbient));
-  glUniform3fv(program_.Uniform("u_groundAmbient"), 1, glm::value_ptr(view.light.groundAmbient));
-  glUniform3fv(program_.Uniform("u_cameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-  glUniform1i(program_.Uniform("u_texture"), 0);
+  glUniform3fv(program.Uniform("u_lightDirection"), 1, glm::value_ptr(view.light.towardsLight));
+  glUniform3fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(view.light.color));
+  glUniform3fv(program.Uniform("u_skyAmbient"), 1, glm::value_ptr(view.light.skyAmbient));
+  glUniform3fv(program.Uniform("u_groundAmbient"), 1, glm::value_ptr(view.light.groundAmbient));
+  glUniform3fv(program.Uniform("u_cameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+  glUniform1i(program.Uniform("u_texture"), 0);
+}
+
+void MeshPass::Begin(const FrameView& view) const {
+  SetFrameUniforms(textured_, view);
+  SetFrameUniforms(plain_, view);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -76,6 +107,7 @@ int MeshPass::DrawBatches(bool seeThrough, TextureCache& textures) {
   for (const Batch& batch : batches_) {
     if (batch.seeThrough != seeThrough) continue;
     const GpuMesh& mesh = meshes_[static_cast<size_t>(batch.kind)];
+    (batch.texture ? textured_ : plain_).Use();
     mesh.Bind();
     PointInstanceAttributes(instanceBuffer_.name(), kFirstInstanceAttribute, kInstanceVec4s,
                             sizeof(MeshInstance), batch.first * sizeof(MeshInstance));

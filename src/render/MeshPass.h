@@ -26,10 +26,10 @@ class TextureCache;
 class MeshPass {
  public:
   MeshPass();
-  bool Valid() const { return program_.Valid(); }
+  bool Valid() const { return plain_.Valid() && textured_.Valid(); }
 
   // Sorts this frame's renderers into batches and uploads their instances.
-  void Prepare(const std::vector<engine::MeshRenderer*>& renderers);
+  void Prepare(const std::vector<engine::MeshRenderer*>& renderers, const FrameView& view);
   int DrawOpaque(const FrameView& view, TextureCache& textures);
   int DrawSeeThrough(const FrameView& view, TextureCache& textures);
   int InstanceCount() const { return static_cast<int>(instances_.size()); }
@@ -43,10 +43,13 @@ class MeshPass {
     size_t first = 0;  // index of its first instance in the uploaded buffer
   };
   Batch& BatchFor(MeshKind kind, const std::shared_ptr<engine::Texture>& texture, bool seeThrough);
+  void SortNearestFirst(const engine::Vec3& eye);
   void Begin(const FrameView& view) const;
+  static void SetFrameUniforms(const GlProgram& program, const FrameView& view);
   int DrawBatches(bool seeThrough, TextureCache& textures);
 
-  GlProgram program_;
+  GlProgram plain_;  // shapes without a picture
+  GlProgram textured_;
   std::array<GpuMesh, 7> meshes_;
   StreamBuffer instanceBuffer_;
   std::vector<Batch> batches_;

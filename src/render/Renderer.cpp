@@ -69,8 +69,6 @@ FrameStats Renderer::Render(engine::Scene& scene, glm::ivec2 framebuffer) {
   glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
-  stats.drawCalls += DrawSky(view);
 
   if (contents.camera) {
     glEnable(GL_DEPTH_TEST);
@@ -80,11 +78,13 @@ FrameStats Renderer::Render(engine::Scene& scene, glm::ivec2 framebuffer) {
     // The camera's view mirrors z (it looks down -z as GL expects), which turns the winding
     // of every triangle on screen around.
     glFrontFace(glm::determinant(glm::mat3(view.view)) < 0.0f ? GL_CW : GL_CCW);
-    meshes_.Prepare(contents.meshes);
+    meshes_.Prepare(contents.meshes, view);
     shadows_.Prepare(contents.meshes, view);
     particles_.Prepare(contents.particles);
     stats.drawCalls += meshes_.DrawOpaque(view, textures_);
     glDisable(GL_CULL_FACE);
+    // The sky after the shapes, at the far plane: only the pixels nothing covers are shaded.
+    stats.drawCalls += DrawSky(view);
     stats.drawCalls += shadows_.Draw(view);
     stats.drawCalls += meshes_.DrawSeeThrough(view, textures_);
     stats.drawCalls += particles_.Draw(view);
@@ -93,6 +93,10 @@ FrameStats Renderer::Render(engine::Scene& scene, glm::ivec2 framebuffer) {
     stats.particles = particles_.Count();
   }
 
+  if (!contents.camera) {
+    glDisable(GL_DEPTH_TEST);
+    stats.drawCalls += DrawSky(view);
+  }
   ui_.Prepare(scene, framebuffer);
   stats.drawCalls += ui_.Draw(framebuffer);
   stats.uiQuads = ui_.QuadCount();

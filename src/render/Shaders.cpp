@@ -4,6 +4,11 @@ namespace render {
 
 // Shapes are drawn instanced: one instance per mesh renderer, with its model matrix, normal
 // matrix, colour, texture placement and shading switches.
+//
+// The light is worked out per vertex (a software rasteriser pays for every pixel's
+// instructions, and low-poly shapes lose nothing by it): one sun with a wrapped falloff, a
+// sky-to-ground ambient, a darkening where walls meet the ground and a faint rim. Only the
+// gloss highlight and the bevel glint on box edges are per pixel.
 const char* const kMeshVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -20,10 +25,16 @@ layout(location = 11) in vec4 i_color;
 layout(location = 12) in vec4 i_uvTransform;  // tiling, offset
 layout(location = 13) in vec4 i_params;       // radius (1 for unit shapes), unlit, gloss, bevel
 uniform mat4 u_viewProjection;
-out vec3 v_world;
+uniform vec3 u_lightDirection;  // towards the light
+uniform vec3 u_lightColor;
+uniform vec3 u_skyAmbient;
+uniform vec3 u_groundAmbient;
+uniform vec3 u_cameraPosition;
 out vec3 v_normal;
+out vec3 v_halfway;
 out vec2 v_uv;
 out vec4 v_color;
+out vec3 v_light;  // what multiplies the surface colour
 out vec3 v_local;
 out vec3 v_extent;
 out vec3 v_switches;
@@ -32,35 +43,37 @@ void main() {
   vec3 core = vec3(i_normal0.w, i_normal1.w, i_normal2.w);
   vec3 local = a_corner * core + a_position * i_params.x;
   vec4 world = model * vec4(local, 1.0);
-  v_world = world.xyz;
-  v_normal = mat3(i_normal0.xyz, i_normal1.xyz, i_normal2.xyz) * a_normal;
+  vec3 n = normalize(mat3(i_normal0.xyz, i_normal1.xyz, i_normal2.xyz) * a_normal);
+  vec3 toEye = normalize(u_cameraPosition - world.xyz);
+  float diffuse = max((dot(n, u_lightDirection) + 0.3) / 1.3, 0.0);
+  vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
+  float contact = mix(1.0, mix(0.6, 1.0, clamp(world.y * 2.0, 0.0, 1.0)), 1.0 - abs(n.y));
+  float rim = 1.0 - max(dot(n, toEye), 0.0);
+  v_light = i_params.y > 0.5 ? vec3(1.0) : ambient * contact + u_lightColor * diffuse;
+  v_color = vec4(i_color.rgb, i_color.a);
+  v_color.rgb += i_params.y > 0.5 ? vec3(0.0) : u_skyAmbient * 0.14 * rim * rim * rim;
+  v_normal = n;
+  v_halfway = u_lightDirection + toEye;
   v_uv = a_uv * i_uvTransform.xy + i_uvTransform.zw;
-  v_color = i_color;
   v_local = a_position;
   v_extent = core;
-  v_switches = i_params.yzw;
+  v_switches = vec3(i_params.y, i_params.z, i_params.w * (0.4 + 0.6 * diffuse));
   gl_Position = u_viewProjection * world;
 }
 )";
 
-// One sun with a wrapped falloff, a sky-to-ground ambient, a darkening where walls meet the
-// ground, a gloss highlight, a faint rim and a bevel glint on box edges: simple shapes read as
-// toys rather than as flat polygons.
 const char* const kMeshFragmentShader = R"(#version 300 es
 precision highp float;
-in vec3 v_world;
 in vec3 v_normal;
+in vec3 v_halfway;
 in vec2 v_uv;
 in vec4 v_color;
+in vec3 v_light;
 in vec3 v_local;
 in vec3 v_extent;
 in vec3 v_switches;
 uniform sampler2D u_texture;
-uniform vec3 u_lightDirection;  // towards the light
 uniform vec3 u_lightColor;
-uniform vec3 u_skyAmbient;
-uniform vec3 u_groundAmbient;
-uniform vec3 u_cameraPosition;
 out vec4 o_color;
 
 float BevelGlint() {
@@ -69,27 +82,25 @@ float BevelGlint() {
   float hi = max(e.x, max(e.y, e.z));
   float edge = e.x + e.y + e.z - lo - hi;  // distance to the nearest edge of this face
   float width = min(0.05, 0.25 * min(v_extent.x, min(v_extent.y, v_extent.z)));
-  return 1.0 - smoothstep(0.0, max(width, 1e-4), edge);
+  return 1.0 - clamp(edge / max(width, 1e-4), 0.0, 1.0);
 }
 
 void main() {
+#ifdef TEXTURED
   vec4 base = texture(u_texture, v_uv) * v_color;
-  if (v_switches.x > 0.5) {
-    o_color = base;
-    return;
-  }
-  vec3 n = normalize(v_normal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 toEye = normalize(u_cameraPosition - v_world);
-  float diffuse = max((dot(n, u_lightDirection) + 0.3) / 1.3, 0.0);
-  vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
-  float contact = mix(1.0, mix(0.6, 1.0, smoothstep(0.0, 0.5, v_world.y)), 1.0 - abs(n.y));
-  vec3 lit = base.rgb * (ambient * contact + u_lightColor * diffuse);
+#else
+  vec4 base = v_color;  // sampling costs a software rasteriser dearly; plain shapes skip it
+#endif
+  vec3 lit = base.rgb * v_light;
   float gloss = v_switches.y;
-  vec3 halfway = normalize(u_lightDirection + toEye);
-  lit += u_lightColor * gloss * 0.55 * pow(max(dot(n, halfway), 0.0), mix(12.0, 80.0, gloss));
-  lit += u_skyAmbient * 0.14 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-  if (v_switches.z > 0.5) lit += vec3(0.16) * BevelGlint() * (0.4 + 0.6 * diffuse);
+  if (gloss > 0.0) {
+    // Powers by repeated squaring: a tight highlight for glossy paint, a broad one for matte.
+    float h = max(dot(normalize(v_normal), normalize(v_halfway)), 0.0);
+    float h4 = (h * h) * (h * h);
+    float h16 = h4 * h4;
+    lit += u_lightColor * gloss * 0.55 * mix(h16, h16 * h16, gloss);
+  }
+  if (v_switches.z > 0.0) lit += vec3(0.16 * v_switches.z) * BevelGlint();
   o_color = vec4(lit, base.a);
 }
 )";

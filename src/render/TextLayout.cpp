@@ -39,7 +39,8 @@ void WrapParagraph(const std::u32string& paragraph, GlyphMetrics& metrics, float
   for (char32_t c : paragraph) {
     const float advance = metrics.Advance(c) * fontSize;
     if (!line.empty() && width > 0.0f && lineWidth + advance > width && !IsSpace(c)) {
-      const size_t cut = lastBreak != std::u32string::npos ? lastBreak : line.size();
+      size_t cut = lastBreak != std::u32string::npos ? lastBreak : line.size();
+      if (CanBreakBetween(line.back(), c)) cut = line.size();
       std::u32string rest = line.substr(cut);
       line.resize(cut);
       TrimTrailingSpaces(line);
