@@ -13,10 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
-#include "game/play/PlayScreens.h"
+#include "game/play/PlayServices.h"
 #include "game/play/TipManager.h"
 
 namespace {
@@ -29,10 +28,6 @@ constexpr float kHonkDelay = 0.05f;
 constexpr float kMinFlickPixels = 1.0f;
 constexpr float kInstantSpeed = 1e6f;
 const char* const kReactionClip = "YSelf";
-
-void PlayEffect(SoundType sound) {
-  if (AudioManager::Instance) AudioManager::Instance->PlaySourceEffect(sound);
-}
 
 // The screen movement of a gesture, in pixels.
 engine::Vec2 FlickOf(const engine::PointerEvent& event, const engine::Vec3& downPos) {
@@ -88,7 +83,7 @@ engine::GameObject* Car::Body() const {
 // Touch
 
 void Car::OnPointerDown(const engine::PointerEvent& event) {
-  if (isInRoad || canMove || !PlayScreens::IsHomePageOnTop()) return;
+  if (isInRoad || canMove || !PlayServices::IsHomePageOnTop()) return;
   oldPos = transform().Position();
   nowSelectCar = this;
   isDrag = true;
@@ -104,7 +99,7 @@ void Car::OnDrag(const engine::PointerEvent& event) {
 }
 
 void Car::OnPointerUp(const engine::PointerEvent& event) {
-  if (!PlayScreens::IsHomePageOnTop()) return;
+  if (!PlayServices::IsHomePageOnTop()) return;
   isDrag = false;
   GetDistance();
   float along = AxisComponent(carState, FlickOf(event, downPos));
@@ -112,9 +107,9 @@ void Car::OnPointerUp(const engine::PointerEvent& event) {
   bool backwardClear = hitsThree.size() == 1 && hitsFour.size() == 1;
   // A flick towards the only thing ahead (the road) drifts out of the lot.
   if (forwardClear) {
-    if (along > 0.0f) PlayEffect(SoundType::CarDrift);
+    if (along > 0.0f) PlayServices::PlaySound(SoundType::CarDrift);
   } else if (backwardClear && along < 0.0f) {
-    PlayEffect(SoundType::CarDrift);
+    PlayServices::PlaySound(SoundType::CarDrift);
   }
 }
 
@@ -263,8 +258,8 @@ engine::Routine Car::CheckIfInRoad() {
   co_await engine::WaitForSeconds{kHonkDelay};
   if (!self || self->moveInRoad) co_return;
   // Held back to keep its distance: the driver is not pleased.
-  PlayEffect(SoundType::CarHorn);
-  PlayScreens::ShowExpression(false, *self);
+  PlayServices::PlaySound(SoundType::CarHorn);
+  PlayServices::ShowExpression(false, *self);
   if (engine::Animation* animation = self->animationSelf.get()) animation->Play(kReactionClip);
 }
 

@@ -9,11 +9,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/bridge/AdControl.h"
-#include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
-#include "game/play/PlayScreens.h"
+#include "game/play/PlayServices.h"
 #include "game/play/Road.h"
 #include "game/play/TipManager.h"
 
@@ -24,10 +23,6 @@ constexpr float kCountOutDelay = 0.5f;
 constexpr float kWinPageDelay = 2.0f;
 constexpr int kKeysForTreasure = 3;
 constexpr int kSkinRewardEvery = 5;
-
-void PlayEffect(SoundType sound) {
-  if (AudioManager::Instance) AudioManager::Instance->PlaySourceEffect(sound);
-}
 
 void PlayEveryEffectBelow(engine::GameObject& root) {
   for (auto* effect : root.GetComponentsInChildren<engine::ParticleSystem>(true)) effect->Play();
@@ -73,14 +68,14 @@ void CarTrigger::OnTriggerEnter(engine::Collider& other) {
 engine::Routine CarTrigger::CarWin(engine::Collider& other) {
   engine::Ref<engine::GameObject> exit(&other.gameObject());
   if (TipManager::Instance) TipManager::Instance->isTipOver(false);
-  PlayEffect(SoundType::CarOver);
+  PlayServices::PlaySound(SoundType::CarOver);
   co_await engine::WaitForSeconds{kCountOutDelay};
   Car* car = OwnerCar();
   if (!car) co_return;
   if (engine::GameObject* segment = exit.get())
     if (auto* effect = segment->GetComponentInChildren<engine::ParticleSystem>(true))
       effect->Play();
-  PlayScreens::ShowExpression(true, *car);
+  PlayServices::ShowExpression(true, *car);
   car->isPass = true;
   // Each car's routine counts; only the one that finds every car out records the win.
   if (EveryCarPassed()) WinLevel();
@@ -90,20 +85,20 @@ void CarTrigger::WinLevel() {
   if (!GameManager::Instance) return;
   PlayData& data = GameManager::Instance->data;
   AdControl::SendUMengMsg("Level_out", std::to_string(data.Level()));
-  PlayEffect(SoundType::Confetti);
+  PlayServices::PlaySound(SoundType::Confetti);
   if (engine::Camera* camera = scene().MainCamera()) PlayEveryEffectBelow(camera->gameObject());
   data.Key(data.Key() + 1);
   data.Level(data.Level() + 1);
   if (data.Level() % kSkinRewardEvery == 0)
-    PlayScreens::Push(UIPanelType::SKIN_PAGE);
+    PlayServices::Push(UIPanelType::SKIN_PAGE);
   else
     StartRoutine(ShowWinPage());
 }
 
 engine::Routine CarTrigger::ShowWinPage() {
   co_await engine::WaitForSeconds{kWinPageDelay};
-  PlayEffect(SoundType::Win);
+  PlayServices::PlaySound(SoundType::Win);
   if (!GameManager::Instance) co_return;
   bool treasure = GameManager::Instance->data.Key() >= kKeysForTreasure;
-  PlayScreens::Push(treasure ? UIPanelType::TREASURE_PAGE : UIPanelType::WIN_PAGE);
+  PlayServices::Push(treasure ? UIPanelType::TREASURE_PAGE : UIPanelType::WIN_PAGE);
 }

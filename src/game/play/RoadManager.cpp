@@ -7,9 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/AudioManager.h"
 #include "game/play/Car.h"
 #include "game/play/CarTrigger.h"
+#include "game/play/PlayServices.h"
 #include "game/play/Road.h"
 #include "game/play/TipManager.h"
 
@@ -99,7 +99,7 @@ void RoadManager::Update() {
 }
 
 void RoadManager::SetCar(const std::vector<engine::Vec3>& posList, float time, Car& car) {
-  if (AudioManager::Instance) AudioManager::Instance->PlaySourceEffect(SoundType::CarEnginel);
+  PlayServices::PlaySound(SoundType::CarEnginel);
   car.moveInRoad = true;
   engine::GameObject& object = car.gameObject();
   // From here the car is moved by its tweens alone; the body's collider and the trigger

@@ -11,10 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/bridge/AdControl.h"
-#include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/play/Car.h"
-#include "game/play/PlayScreens.h"
+#include "game/play/PlayServices.h"
 
 namespace {
 
@@ -28,10 +27,6 @@ constexpr float kThrowSeconds = 3.0f;
 constexpr float kThrowDistance = 30.0f;
 const engine::Vec3 kThrowLift{0.0f, 25.0f, 0.0f};
 const engine::Vec3 kThrowSpin{0.0f, 0.0f, 900.0f};
-
-void PlayEffect(SoundType sound) {
-  if (AudioManager::Instance) AudioManager::Instance->PlaySourceEffect(sound);
-}
 
 // The heading of a step along d = from - to. The tests run in a fixed order and a later
 // match wins, so a diagonal step takes the heading along x.
@@ -128,12 +123,12 @@ void Woman::OnTriggerEnter(engine::Collider& other) {
   tweenTwo.Kill();
   tweenThree.Kill();
   moveTime = 0.0f;
-  PlayEffect(SoundType::Fail);
+  PlayServices::PlaySound(SoundType::Fail);
   if (car) ThrowCar(*car);
   int level = GameManager::Instance ? GameManager::Instance->data.Level() : 0;
   AdControl::SendUMengMsg("level_fail", std::to_string(level));
-  PlayEffect(SoundType::Woman);
-  PlayScreens::Push(UIPanelType::LOSE_PAGE);
+  PlayServices::PlaySound(SoundType::Woman);
+  PlayServices::Push(UIPanelType::LOSE_PAGE);
 }
 
 void Woman::FaceTowards(const engine::Vec3& point) {

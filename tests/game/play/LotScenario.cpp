@@ -6,7 +6,7 @@
 #include "game/core/SaveStore.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
-#include "game/play/PlayScreens.h"
+#include "game/play/PlayServices.h"
 #include "game/play/Woman.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIManager.h"
@@ -28,7 +28,7 @@ void LotScenario::SetUp() {
   options.scriptedHost = true;
   game = std::make_unique<GameHarness>(options);
   ASSERT_TRUE(game->booted());
-  ASSERT_TRUE(game->RunUntil([] { return PlayScreens::IsHomePageOnTop(); }, 3.0f))
+  ASSERT_TRUE(game->RunUntil([] { return PlayServices::IsHomePageOnTop(); }, 3.0f))
       << "the in-level screen never came up";
 }
 
