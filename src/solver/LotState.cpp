@@ -14,6 +14,14 @@ LotState LotState::Start(const Lot& lot) {
   return state;
 }
 
+bool LotState::SameAs(const LotState& other) const {
+  if (left != other.left || positions.size() != other.positions.size()) return false;
+  for (size_t car = 0; car < positions.size(); ++car) {
+    if (!left[car] && positions[car] != other.positions[car]) return false;
+  }
+  return true;
+}
+
 int LotState::CarsInLot() const {
   return static_cast<int>(std::count(left.begin(), left.end(), false));
 }

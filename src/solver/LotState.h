@@ -15,6 +15,8 @@ struct LotState {
 
   static LotState Start(const Lot& lot);
 
+  // Same cars in the lot at the same places (where a gone car was does not matter).
+  bool SameAs(const LotState& other) const;
   int CarsInLot() const;
   bool AllLeft() const { return CarsInLot() == 0; }
   // Empty when the state fits the lot: one entry per car, every car on its lane inside the

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "solver/ExitClosure.h"
 #include "solver/TrapCheck.h"
 
 namespace solver {
@@ -140,6 +141,12 @@ Solution Solver::Solve(const LotState& from) const {
   }
   if (std::string trapped = TrapCheck::FindTrappedCar(lot_, from); !trapped.empty()) {
     solution.reason = trapped;
+    return solution;
+  }
+  if (const ExitClosure exits = ExitClosure::From(lot_, from); exits.EmptiesLot()) {
+    solution.status = SolveStatus::Solved;
+    solution.flicks = exits.Exits();
+    solution.statesExplored = solution.flicks.size() + 1;
     return solution;
   }
   Search search(*this);

@@ -1,0 +1,26 @@
+# A folder with a good level 1, no level 2, a broken level 3 and a stray file: check must
+# name each fault, still prove level 1, and fail.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+configure_file(${LEVEL} ${WORK}/1.png COPYONLY)
+file(WRITE ${WORK}/3.png "not a picture")
+file(WRITE ${WORK}/notes.txt "a stray file")
+execute_process(COMMAND ${TOOL} check ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                RESULT_VARIABLE status)
+if(status EQUAL 0)
+  message(FATAL_ERROR "check passed a folder with broken levels:\n${out}")
+endif()
+foreach(expected "1: solvable in 1 flicks, 1 cars, 6 x 8" "2: UNSOLVABLE: .*2.png is missing"
+                 "3: UNSOLVABLE: .*3.png: not a PNG")
+  if(NOT out MATCHES "${expected}")
+    message(FATAL_ERROR "check output lacks \"${expected}\":\n${out}")
+  endif()
+endforeach()
+if(NOT err MATCHES "ignoring .*notes.txt")
+  message(FATAL_ERROR "check did not mention the stray file:\n${err}")
+endif()
+execute_process(COMMAND ${TOOL} check ${WORK}/nowhere ERROR_VARIABLE err RESULT_VARIABLE status)
+if(status EQUAL 0 OR NOT err MATCHES "nowhere: not a folder")
+  message(FATAL_ERROR "check of a missing folder: ${status} ${err}")
+endif()
+file(REMOVE_RECURSE ${WORK})

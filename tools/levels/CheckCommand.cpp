@@ -1,0 +1,88 @@
+#include "levels/CheckCommand.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "levels/Arguments.h"
+#include "levels/LevelFolder.h"
+#include "levels/LevelProof.h"
+#include "levels/Workers.h"
+
+namespace levels {
+
+namespace {
+
+void PrintSummary(const std::vector<LevelProof>& proofs, double seconds) {
+  const auto mostStates = std::max_element(
+      proofs.begin(), proofs.end(),
+      [](const LevelProof& a, const LevelProof& b) { return a.states < b.states; });
+  const auto slowest = std::max_element(
+      proofs.begin(), proofs.end(),
+      [](const LevelProof& a, const LevelProof& b) { return a.seconds < b.seconds; });
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "checked %zu levels in %.2f s; most states: level %d (%zu); slowest: level %d "
+                "(%.3f s)",
+                proofs.size(), seconds, mostStates->number, mostStates->states, slowest->number,
+                slowest->seconds);
+  std::cerr << line << "\n";
+}
+
+}  // namespace
+
+// Levels are independent, so they are proved side by side.
+std::vector<LevelProof> CheckCommand::ProveAll(const std::vector<LevelFile>& files) {
+  std::vector<LevelProof> proofs(files.size());
+  Workers::Run(files.size(), [&](size_t i) { proofs[i] = LevelProof::Of(files[i]); });
+  return proofs;
+}
+
+std::string CheckCommand::DefaultFolder() {
+  return std::string(UNPARK_SOURCE_ASSETS) + "/Level";
+}
+
+int CheckCommand::Run(const std::vector<std::string>& words) {
+  const Arguments arguments(words, {}, {});
+  if (!arguments.Problem().empty() || arguments.Positional().size() > 1) {
+    std::cerr << "unpark-levels check: "
+              << (arguments.Problem().empty() ? "at most one folder" : arguments.Problem())
+              << "\nusage: unpark-levels check [DIR]\n";
+    return 2;
+  }
+  const std::string directory =
+      arguments.Positional().empty() ? DefaultFolder() : arguments.Positional()[0];
+  auto folder = LevelFolder::Open(directory);
+  if (!folder) {
+    std::cerr << "unpark-levels check: " << folder.error() << "\n";
+    return 1;
+  }
+  for (const std::string& stranger : folder->Strangers()) {
+    std::cerr << "unpark-levels check: ignoring " << stranger << ": not named N.png\n";
+  }
+  if (folder->Levels().empty()) {
+    std::cerr << "unpark-levels check: " << directory << ": no level images (1.png, 2.png, ...)\n";
+    return 1;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const std::vector<LevelProof> proofs = ProveAll(folder->Levels());
+  bool allSolvable = true;
+  std::vector<int> gaps = folder->Gaps();
+  size_t gap = 0;
+  for (const LevelProof& proof : proofs) {
+    for (; gap < gaps.size() && gaps[gap] < proof.number; ++gap) {
+      std::cout << gaps[gap] << ": UNSOLVABLE: " << LevelFolder::PathOf(directory, gaps[gap])
+                << " is missing\n";
+      allSolvable = false;
+    }
+    std::cout << proof.Line() << "\n";
+    allSolvable &= proof.solvable;
+  }
+  std::cout.flush();
+  PrintSummary(proofs,
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  return allSolvable ? 0 : 1;
+}
+
+}  // namespace levels
