@@ -29,12 +29,12 @@ void ForgetServices() {
   Car::nowSelectCar.reset();
 }
 
-struct SegmentSpec {
+struct RingSegment {
   engine::Vec3 position;
   engine::Vec3 size;
   float heading;
 };
-const SegmentSpec kRing[RoadManager::kRoadCount] = {
+const RingSegment kRing[RoadManager::kRoadCount] = {
     {{-1.5f, 0, 6.5f}, {3, 1, 3}, -180},  // corner at the west end of the top side
     {{1.5f, 0, 6.5f}, {3, 1, 3}, -180},   // top side
     {{4.5f, 0, 6.5f}, {3, 1, 3}, -90},    // north-east corner
