@@ -5,18 +5,19 @@
 // Coins. A level pays 14 to 25; every third win or so fills the three keys of a treasure
 // visit, whose three chests pay 50, 100 or 200 each (one of nine is a car on half the
 // visits); the first daily task pays 150 after five levels, the other two 50 and 250; the
-// sign-in pays 20 to 100 a day. By far the largest share comes from the chests: a player
-// who takes only the free keys earns about 110 coins a level from them against 20 from the
-// level itself.
+// sign-in pays up to 100 a day. By far the largest share comes from the chests: a player who
+// takes only the free keys earns about 110 coins a level from them against 20 from the level
+// itself.
 //
-// Everything costs 9250 coins. A cautious player, one who always draws the smallest level
+// Everything costs 9240 coins. A cautious player, one who always draws the smallest level
 // pay, gets the middle chest amount, opens the car chest whenever there is one, completes
 // only the first daily task and plays all levels in one day, has earned about 9,500 coins by
 // level 99: just enough, and money never stops him for long. What paces the game is the
-// puzzle level each purchase asks for. The houses open one after another: the cottage from level 1
-// (its first stage costs less than the first level and the first sign-in pay), the farm from 13,
-// the castle from 30 and the villa from 55; the last stage wants level 97 and the last annex stage
-// level 99, so nobody finishes before level 99, and nobody can be near done at 30.
+// puzzle level each purchase asks for. The houses open one after another: the cottage from
+// level 1 (its first stage costs less than the first level and the first sign-in pay), the
+// farm from 13, the castle from 30 and the villa from 55; the last stage wants level 97 and
+// the last annex stage level 99, so nobody finishes before level 99, and nobody can be near
+// done at 30.
 //
 // Prices rise along each line and from house to house, faster than the pay of a level, so
 // later stages take a few levels of saving. Experience is about a tenth of a price; side
@@ -30,7 +31,7 @@ Economy GameEconomy() {
   e.levelNum = {20, 60, 120, 200, 300, 420, 560, 720, 900, 1100, 1400};
   e.houses = {
       {// The cottage.
-       {{1, 30, 5, 10}, {5, 80, 10, 15}, {10, 140, 15, 20}, {16, 200, 20, 30}, {23, 270, 30, 40}},
+       {{1, 20, 5, 10}, {5, 80, 10, 15}, {10, 140, 15, 20}, {16, 200, 20, 30}, {23, 270, 30, 40}},
        {{7, 60, 8}, {14, 120, 12}, {21, 170, 18}},
        {{1, 8}, {2, 10}, {3, 12}, {4, 15}, {6, 20}}},
       {// The farm.

@@ -10,8 +10,8 @@ using Json = nlohmann::ordered_json;
 constexpr int kPictureSize = 160;
 constexpr int kStageCount = 5;
 // The tap target of a house covers its plot: the building, the annex and the side items.
-const glm::vec3 kTapCentre{0.0f, 2.0f, 0.0f};
-const glm::vec3 kTapSize{12.4f, 4.0f, 9.0f};
+const glm::vec3 kTapCentre{0.0f, 3.0f, 0.3f};
+const glm::vec3 kTapSize{12.4f, 6.0f, 9.6f};
 // The camera rig: the house camera looks at the houses from the front, a little from above.
 const glm::vec3 kCameraPosition{layout::kHouseX.front(), 13.0f, -19.0f};
 const glm::vec3 kCameraRotation{32.0f, 0.0f, 0.0f};
@@ -118,7 +118,7 @@ Json BootTemplate(size_t houses) {
   }
   // Hidden (scale 0) until the house page shows it.
   return {{"name", "HouseScene"},
-          {"position", VectorJson({layout::kSceneX, 0.0f, 0.0f})},
+          {"position", VectorJson({layout::kSceneX, 0.0f, layout::kSceneZ})},
           {"scale", Json::array({0, 0, 0})},
           {"components", Json::array({{{"type", "HouseScene"}, {"trans", trans}}})},
           {"children", children}};

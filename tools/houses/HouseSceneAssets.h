@@ -9,8 +9,10 @@
 
 // Where the house scene stands and how its camera sees it.
 namespace layout {
-// Far from the lot, so the two scenes never meet.
+// Far from the lot and off both of its axes: the cars measure their way out with rays along x
+// and z that run without end, and no such ray may meet a house.
 inline constexpr float kSceneX = 1000.0f;
+inline constexpr float kSceneZ = 1000.0f;
 // The houses stand along x where the camera's drag limits (30 to 70) centre each end house.
 inline const std::vector<float> kHouseX = {30.0f, 43.333f, 56.667f, 70.0f};
 }  // namespace layout

@@ -52,7 +52,7 @@ void HouseCamra::Drag(float pixels) {
 }
 
 void HouseCamra::CloseDrawer() {
-  // Gives the zoom up; sliding the drawer away is the house page's part.
+  // The house page watches isOn and slides its drawer away once the camera gives it up.
   isOn = false;
 }
 
