@@ -13,7 +13,7 @@ constexpr int kStageCount = 5;
 const glm::vec3 kTapCentre{0.0f, 3.0f, 0.3f};
 const glm::vec3 kTapSize{12.4f, 6.0f, 9.6f};
 // The camera rig: the house camera looks at the houses from the front, a little from above.
-const glm::vec3 kCameraPosition{layout::kHouseX.front(), 13.0f, -19.0f};
+const glm::vec3 kCameraPosition{layout::kHouseX.front(), 18.0f, -30.5f};
 const glm::vec3 kCameraRotation{32.0f, 0.0f, 0.0f};
 const glm::vec4 kSky{0.62f, 0.84f, 0.96f, 1.0f};
 // The sun of the house scene shines from behind the camera's right shoulder, so the fronts
