@@ -13,6 +13,7 @@
 #include "game/bridge/AdControl.h"
 #include "game/core/AudioManager.h"
 #include "game/level/LoadScene.h"
+#include "game/meta/HouseManager.h"
 #include "game/ui/UIRoot.h"
 
 namespace {
@@ -38,6 +39,7 @@ void GameManager::DeclareFields(engine::FieldSet& fields) { fields.Add("carColor
 
 void GameManager::Awake() {
   Instance = this;
+  HouseManager = ::HouseManager::Load(scene().System<engine::Resources>());
   saveStore = SaveStore(scene().application().persistentDataPath, EngineLogSink());
   LoadData();
   mainCamera = scene().MainCamera();

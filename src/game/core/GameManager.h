@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 namespace engine {
 class GameObject;
 }
+class HouseManager;
 
 // Starts the game and owns the saved progress for the whole run. When created it loads the
 // saves, takes the main camera and asks the host for the splash and the banner; one frame
@@ -28,6 +30,8 @@ class GameManager : public engine::Component {
   void DeclareFields(engine::FieldSet& fields) override;
 
   static inline GameManager* Instance = nullptr;
+  // The house configuration, loaded when the game manager is created.
+  static inline std::shared_ptr<const ::HouseManager> HouseManager;
 
   PlayData data;
   HouseData houseData;
