@@ -1,11 +1,86 @@
 #include "game/screens/LosePage.h"
 
+#include "engine/scene/FieldSet.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/WidgetTweens.h"
+#include "game/bridge/AdControl.h"
+#include "game/core/GameManager.h"
+#include "game/level/LoadScene.h"
+#include "game/play/Car.h"
+#include "game/screens/PanelFade.h"
+#include "game/screens/PanelVideo.h"
+#include "game/ui/UIManager.h"
+
+void LosePage::DeclareFields(engine::FieldSet& fields) {
+  fields.Reference("againBtn", againBtn);
+  fields.Reference("resurrectionBtn", resurrectionBtn);
+}
+
 void LosePage::OnEnter() {
   BasePanel::OnEnter();
   LogLifeCycle("Enter");
+  engine::Tweens::KillTarget(gameObject());
+  leaving = false;
+  fadedIn = false;
+  canvasGroup->alpha = 0.0f;
+  canvasGroup->interactable = false;
+  engine::DoFade(*canvasGroup, 1.0f, kFadeInSeconds)
+      .SetDelay(kHiddenSeconds)
+      .OnStart([this] { OnFadeStarts(); })
+      .OnComplete([this] { OnFadeEnds(); });
+  if (!buttonsBound) BindButtons();
+}
+
+void LosePage::BindButtons() {
+  buttonsBound = true;
+  aDlevel = 0;
+  if (againBtn) againBtn->onClick.AddListener([this] { Again(); });
+  if (resurrectionBtn) resurrectionBtn->onClick.AddListener([this] { ReSurrection(); });
+  sounds.GiveTo(gameObject());
+}
+
+void LosePage::OnFadeStarts() {
+  const int level = GameManager::Instance ? GameManager::Instance->data.Level() : 0;
+  if (aDlevel == level) return;
+  aDlevel = level;
+  AdControl::ShowIntAd("level_fail");
+}
+
+void LosePage::OnFadeEnds() {
+  fadedIn = true;
+  canvasGroup->interactable = true;
+  AdControl::ShowMessageAdWithDP("msg", nullptr, -1, -1);
 }
 
 void LosePage::OnExit() {
   BasePanel::OnExit();
   LogLifeCycle("Exit");
+  AdControl::HideMessageAd();
+}
+
+bool LosePage::AcceptsChoice() const {
+  return IsShown() && fadedIn && !leaving;
+}
+
+void LosePage::Again() {
+  if (!AcceptsChoice()) return;
+  leaving = true;
+  if (LoadScene::Instance) LoadScene::Instance->ClaenLevel();
+  if (GameManager::Instance) GameManager::Instance->LoadLevel();
+  PanelFade::FadeOutThen(*canvasGroup, [] {
+    if (UIManager::Instance) UIManager::Instance->BackToLastPanel();
+  });
+}
+
+void LosePage::ReSurrection() {
+  if (AcceptsChoice()) PanelVideo::Show("fh_video", *this, &LosePage::Revive);
+}
+
+void LosePage::Revive() {
+  // A retry already under way has rebuilt the lot; there is nothing left to revive.
+  if (leaving) return;
+  if (LoadScene::Instance)
+    for (const auto& car : LoadScene::Instance->cars)
+      if (car) car->ReSetCar();
+  if (UIManager::Instance) UIManager::Instance->BackToLastPanel();
 }

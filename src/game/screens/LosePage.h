@@ -1,13 +1,46 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "game/screens/ButtonSounds.h"
 #include "game/ui/BasePanel.h"
 
-// The loss screen (panel type LOSE_PAGE). For now the page is an empty panel: it takes its place
-// in the panel stack and logs its life cycle.
+// The screen after a car has run into a pedestrian (panel type LOSE_PAGE). It stays
+// invisible and inert while the crash plays, fades in, and offers a retry from the level's
+// start or a revive by video that puts the cars back and goes on where the level stood.
 class LosePage : public BasePanel {
  public:
   ENGINE_COMPONENT(LosePage)
+  void DeclareFields(engine::FieldSet& fields) override;
+
+  static constexpr float kHiddenSeconds = 2.0f;
+  static constexpr float kFadeInSeconds = 1.0f;
+
+  engine::Ref<engine::Button> againBtn;
+  engine::Ref<engine::Button> resurrectionBtn;
 
   void OnEnter() override;
   void OnExit() override;
+
+  void Again();
+  void ReSurrection();
+  // The reward of the revive video.
+  void Revive();
+
+  // The level number the loss interstitial was last asked for.
+  int ADlevel() const { return aDlevel; }
+
+ private:
+  void BindButtons();
+  void OnFadeStarts();
+  void OnFadeEnds();
+  // The screen has faded in and neither way on has been taken yet. A resumed panel is
+  // interactable again at once, so the fade keeps its own flag.
+  bool AcceptsChoice() const;
+
+  int aDlevel = 0;
+  bool fadedIn = false;
+  bool leaving = false;
+  bool buttonsBound = false;
+  ButtonSounds sounds;
 };

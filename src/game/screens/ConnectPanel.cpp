@@ -1,0 +1,15 @@
+#include "game/screens/ConnectPanel.h"
+
+#include "engine/scene/Ref.h"
+#include "game/screens/AlertPanel.h"
+
+void ConnectPanel::ResetPasswordButtonOnClick() {
+  // Without a dialog in the scene there is nothing to ask with.
+  if (!AlertPanel::Instance) return;
+  engine::Ref<ConnectPanel> self(this);
+  AlertPanel::Instance->ShowAlert(
+      [self] {
+        if (self) self->SwitchToHomwPanel();
+      },
+      "修改密码成功! 是否开始办理业务?");
+}

@@ -1,0 +1,199 @@
+#include "ScreenScenario.h"
+
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/bridge/AndroidHelper.h"
+#include "game/core/GameManager.h"
+#include "game/core/HouseData.h"
+#include "game/core/SaveStore.h"
+#include "game/level/LoadScene.h"
+#include "game/play/Car.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+// Level numbers the tests may reach; every one of them gets the test's lot.
+constexpr int kLevelImages = 40;
+
+std::filesystem::path FreshFolder() {
+  std::random_device rd;
+  const auto base = std::filesystem::temp_directory_path();
+  for (;;) {
+    auto path = base / ("unpark-screens-" + std::to_string(rd()) + std::to_string(rd()));
+    if (std::filesystem::create_directory(path)) return path;
+  }
+}
+
+std::array<uint8_t, 4> CellColour(char c) {
+  if (c == '.') return {0, 0, 0, 255};
+  if (c == '#') return {255, 255, 255, 255};
+  if (c == '*') return {255, 0, 0, 255};
+  // Distinct per character, never black, white or the walk's red.
+  const int k = static_cast<unsigned char>(c);
+  return {static_cast<uint8_t>(40 + (k * 53) % 200), static_cast<uint8_t>(60 + (k * 97) % 180),
+          static_cast<uint8_t>(30 + (k * 149) % 210), 255};
+}
+
+}  // namespace
+
+bool Shown(const engine::GameObject* object) {
+  return object && object->activeInHierarchy();
+}
+
+void ScreenScenario::SetUp() {
+  GameHarness::Options options;
+  options.scriptedHost = true;
+  game = std::make_unique<GameHarness>(options);
+  ASSERT_TRUE(game->booted());
+  ASSERT_TRUE(RunUntilOnTop(UIPanelType::HOME_PAGE, 3.0f)) << "the in-level screen never came up";
+  // The game's own assets, with the level images in a folder of the test's.
+  assets_ = FreshFolder();
+  for (const auto& entry : std::filesystem::directory_iterator(UNPARK_SOURCE_ASSETS))
+    if (entry.path().filename() != "Level")
+      std::filesystem::create_directory_symlink(entry.path(), assets_ / entry.path().filename());
+  std::filesystem::create_directory(assets_ / "Level");
+  game->scene().System<engine::Resources>().SetRoot(assets_.string());
+}
+
+void ScreenScenario::TearDown() {
+  game.reset();
+  std::error_code ec;
+  if (!assets_.empty()) std::filesystem::remove_all(assets_, ec);
+}
+
+void ScreenScenario::WriteLevelImages(const std::vector<std::string>& rows) const {
+  const int height = static_cast<int>(rows.size());
+  const int width = static_cast<int>(rows.front().size());
+  std::vector<uint8_t> pixels;
+  for (const std::string& row : rows)
+    for (char c : row) {
+      const auto colour = CellColour(c);
+      pixels.insert(pixels.end(), colour.begin(), colour.end());
+    }
+  for (int n = 1; n <= kLevelImages; ++n) {
+    const std::string file = (assets_ / "Level" / (std::to_string(n) + ".png")).string();
+    ASSERT_NE(stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4), 0) << file;
+  }
+  // Images already read are cached; the new ones must be read again.
+  game->scene().System<engine::Resources>().ClearCache();
+}
+
+void ScreenScenario::UseLot(const std::vector<std::string>& rows) {
+  WriteLevelImages(rows);
+  RebuildLevel();
+  ASSERT_FALSE(Cars().empty()) << "the lot was not built";
+}
+
+void ScreenScenario::RebuildLevel() {
+  LoadScene::Instance->ClaenLevel();
+  GameManager::Instance->LoadLevel();
+  // The old lot goes at the end of this frame; the new one has woken.
+  game->RunFrames(1);
+}
+
+std::vector<Car*> ScreenScenario::Cars() const {
+  std::vector<Car*> cars;
+  for (const auto& car : LoadScene::Instance->cars)
+    if (car) cars.push_back(car.get());
+  return cars;
+}
+
+Car& ScreenScenario::CarTowards(engine::Vec3 side) const {
+  std::vector<Car*> cars = Cars();
+  if (cars.empty()) throw std::runtime_error("no cars");
+  return **std::max_element(cars.begin(), cars.end(), [&side](Car* a, Car* b) {
+    return glm::dot(a->transform().Position(), side) < glm::dot(b->transform().Position(), side);
+  });
+}
+
+void ScreenScenario::Flick(const Car& car, engine::Vec2 delta) {
+  const engine::Vec2 from = game->ScreenPointOf(car.transform().Position());
+  game->Flick(from, from + delta);
+}
+
+void ScreenScenario::DriveOut(const std::vector<Car*>& order) {
+  for (Car* car : order) {
+    Flick(*car, kUp);
+    game->RunSeconds(0.3f);
+  }
+  ASSERT_TRUE(game->RunUntil(
+      [this] {
+        const auto cars = Cars();
+        return std::all_of(cars.begin(), cars.end(), [](Car* car) { return car->isPass; });
+      },
+      40.0f))
+      << "not every car left the lot";
+}
+
+void ScreenScenario::WinLot() {
+  DriveOut(Cars());
+}
+
+void ScreenScenario::Tap(const engine::GameObject& widget) {
+  auto* rect = widget.GetComponent<engine::RectTransform>();
+  ASSERT_NE(rect, nullptr) << widget.name() << " is not a widget";
+  const auto corners = rect->ScreenCorners();
+  const engine::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+  game->Press(middle);
+  game->RunFrames(1);
+  game->Release(middle);
+  game->RunFrames(1);
+}
+
+BasePanel* ScreenScenario::PanelOf(UIPanelType type) const {
+  return UIManager::Instance->GetPanel(type);
+}
+
+bool ScreenScenario::IsOnTop(UIPanelType type) const {
+  BasePanel* top = UIManager::Instance->TopPanel();
+  return top && top == PanelOf(type);
+}
+
+std::vector<std::string> ScreenScenario::StackNames() const {
+  std::vector<std::string> names;
+  for (const auto& panel : UIManager::Instance->mPanelStack)
+    names.push_back(panel ? std::string(panel->TypeName()) : "<destroyed>");
+  return names;
+}
+
+void ScreenScenario::Push(UIPanelType type) {
+  UIManager::Instance->PushPanel(type);
+}
+
+void ScreenScenario::Back() {
+  UIManager::Instance->BackToLastPanel();
+}
+
+bool ScreenScenario::RunUntilOnTop(UIPanelType type, float maxSeconds) {
+  return game->RunUntil([this, type] { return IsOnTop(type); }, maxSeconds);
+}
+
+PlayData& ScreenScenario::Data() const {
+  return GameManager::Instance->data;
+}
+
+PlayData ScreenScenario::SavedData() const {
+  SaveStore store(game->dataDir());
+  PlayData data;
+  HouseData houses;
+  store.LoadData(data, houses);
+  return data;
+}
+
+int ScreenScenario::HostCalls(const std::string& method, const std::string& first) const {
+  return game->host()->Count(method, first);
+}
+
+void ScreenScenario::Answer(const std::string& answer) {
+  engine::GameObject* receiver = game->scene().FindObject("AndroidHelper");
+  ASSERT_NE(receiver, nullptr);
+  receiver->GetComponent<AndroidHelper>()->Receive(answer);
+  game->RunFrames(1);
+}
