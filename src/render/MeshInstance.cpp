@@ -11,6 +11,7 @@ namespace render {
 namespace {
 
 constexpr float kSmallestRadius = 1e-3f;
+constexpr float kLargestBevelled = 8.0f;
 
 engine::Vec3 AxisLengths(const engine::Mat4& m) {
   return {glm::length(engine::Vec3(m[0])), glm::length(engine::Vec3(m[1])),
@@ -57,7 +58,10 @@ MeshInstance MeshInstance::From(const engine::MeshRenderer& renderer, MeshKind k
   instance.uvTransform = engine::Vec4(material.tiling, material.offset);
   instance.params.y = renderer.unlit ? 1.0f : 0.0f;
   instance.params.z = std::clamp(renderer.gloss, 0.0f, 1.0f);
-  instance.params.w = kind == MeshKind::Box ? 1.0f : 0.0f;
+  // A glint along the edges reads as a bevel on a crate or a wall; on a ground slab it would
+  // only cost a pixel shader across the whole screen.
+  instance.params.w =
+      kind == MeshKind::Box && std::max({core.x, core.y, core.z}) <= kLargestBevelled ? 1.0f : 0.0f;
   return instance;
 }
 

@@ -20,6 +20,8 @@ struct MeshInstance {
   // The kind a renderer is drawn as: a rounded box without rounding is a box.
   static MeshKind DrawnKind(const engine::MeshRenderer& renderer, MeshKind named);
   static MeshInstance From(const engine::MeshRenderer& renderer, MeshKind kind);
+  // Needs the per-pixel highlight or the bevel glint.
+  bool Detailed() const { return params.y < 0.5f && (params.z > 0.0f || params.w > 0.0f); }
 };
 
 // The inverse transpose of a matrix's linear part, which carries normals through non-uniform

@@ -17,28 +17,45 @@ constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr int kInstanceVec4s = sizeof(MeshInstance) / (sizeof(float) * 4);
 static_assert(sizeof(MeshInstance) == kInstanceVec4s * sizeof(float) * 4);
 
-// The same fragment shader with the texture lookup switched on.
-std::string Textured(const char* source) {
+// A shader source with switches defined after its version line.
+std::string WithSwitches(const char* source, bool textured, bool detailed) {
   std::string text(source);
-  const size_t firstLine = text.find('\n') + 1;
-  return text.insert(firstLine, "#define TEXTURED 1\n");
+  std::string switches;
+  if (textured) switches += "#define TEXTURED 1\n";
+  if (detailed) switches += "#define DETAILED 1\n";
+  return text.insert(text.find('\n') + 1, switches);
 }
 
 }  // namespace
 
-MeshPass::MeshPass()
-    : plain_("mesh", kMeshVertexShader, kMeshFragmentShader),
-      textured_("textured mesh", kMeshVertexShader, Textured(kMeshFragmentShader).c_str()) {
+MeshPass::MeshPass() {
+  for (int textured = 0; textured < 2; ++textured)
+    for (int detailed = 0; detailed < 2; ++detailed) {
+      const std::string name =
+          std::string(textured ? "textured " : "") + (detailed ? "detailed " : "") + "mesh";
+      programs_[textured][detailed] =
+          GlProgram(name, WithSwitches(kMeshVertexShader, textured, detailed).c_str(),
+                    WithSwitches(kMeshFragmentShader, textured, detailed).c_str());
+    }
   for (MeshKind kind : kAllMeshKinds)
     meshes_[static_cast<size_t>(kind)] = GpuMesh(MeshGeometry::Build(kind));
 }
 
-MeshPass::Batch& MeshPass::BatchFor(MeshKind kind, const std::shared_ptr<engine::Texture>& texture,
-                                    bool seeThrough) {
+bool MeshPass::Valid() const {
+  for (const auto& row : programs_)
+    for (const GlProgram& program : row)
+      if (!program.Valid()) return false;
+  return true;
+}
+
+const GlProgram& MeshPass::ProgramFor(const BatchKey& key) const {
+  return programs_[key.texture ? 1 : 0][key.detailed ? 1 : 0];
+}
+
+MeshPass::Batch& MeshPass::BatchFor(const BatchKey& key) {
   for (Batch& batch : batches_)
-    if (batch.kind == kind && batch.texture == texture && batch.seeThrough == seeThrough)
-      return batch;
-  batches_.push_back(Batch{kind, texture, seeThrough, {}});
+    if (batch.key == key) return batch;
+  batches_.push_back(Batch{key, {}});
   return batches_.back();
 }
 
@@ -55,8 +72,9 @@ void MeshPass::Prepare(const std::vector<engine::MeshRenderer*>& renderers, cons
     const MeshKind kind = MeshInstance::DrawnKind(*renderer, *named);
     const engine::Material& material = renderer->material();
     if (material.color.a <= 0.0f) continue;
-    BatchFor(kind, material.texture, material.color.a < 0.999f)
-        .instances.push_back(MeshInstance::From(*renderer, kind));
+    const MeshInstance instance = MeshInstance::From(*renderer, kind);
+    BatchFor(BatchKey{kind, material.texture, material.color.a < 0.999f, instance.Detailed()})
+        .instances.push_back(instance);
   }
   // Batches of shapes that left the scene go; the rest keep their place, so the order of
   // draws is steady from frame to frame.
@@ -79,39 +97,39 @@ void MeshPass::SortNearestFirst(const engine::Vec3& eye) {
                 return glm::distance(engine::Vec3(a.model[3]), eye) <
                        glm::distance(engine::Vec3(b.model[3]), eye);
               });
-  std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
-    return (a.kind == MeshKind::Quad) < (b.kind == MeshKind::Quad);
-  });
-}
-
-void MeshPass::SetFrameUniforms(const GlProgram& program, const FrameView& view) {
-  program.Use();
-  glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(view.viewProjection));
-  glUniform3fv(program.Uniform("u_lightDirection"), 1, glm::value_ptr(view.light.towardsLight));
-  glUniform3fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(view.light.color));
-  glUniform3fv(program.Uniform("u_skyAmbient"), 1, glm::value_ptr(view.light.skyAmbient));
-  glUniform3fv(program.Uniform("u_groundAmbient"), 1, glm::value_ptr(view.light.groundAmbient));
-  glUniform3fv(program.Uniform("u_cameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-  glUniform1i(program.Uniform("u_texture"), 0);
+  const auto flat = [](const Batch& batch) {
+    return batch.key.kind == MeshKind::Quad || !batch.key.detailed;
+  };
+  std::stable_sort(batches_.begin(), batches_.end(),
+                   [&flat](const Batch& a, const Batch& b) { return flat(a) < flat(b); });
 }
 
 void MeshPass::Begin(const FrameView& view) const {
-  SetFrameUniforms(textured_, view);
-  SetFrameUniforms(plain_, view);
+  for (const auto& row : programs_)
+    for (const GlProgram& program : row) {
+      program.Use();
+      glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE,
+                         glm::value_ptr(view.viewProjection));
+      glUniform3fv(program.Uniform("u_lightDirection"), 1, glm::value_ptr(view.light.towardsLight));
+      glUniform3fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(view.light.color));
+      glUniform3fv(program.Uniform("u_skyAmbient"), 1, glm::value_ptr(view.light.skyAmbient));
+      glUniform3fv(program.Uniform("u_groundAmbient"), 1, glm::value_ptr(view.light.groundAmbient));
+      glUniform3fv(program.Uniform("u_cameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+      glUniform1i(program.Uniform("u_texture"), 0);
+    }
   glActiveTexture(GL_TEXTURE0);
 }
 
 int MeshPass::DrawBatches(bool seeThrough, TextureCache& textures) {
   int draws = 0;
   for (const Batch& batch : batches_) {
-    if (batch.seeThrough != seeThrough) continue;
-    const GpuMesh& mesh = meshes_[static_cast<size_t>(batch.kind)];
-    (batch.texture ? textured_ : plain_).Use();
+    if (batch.key.seeThrough != seeThrough) continue;
+    const GpuMesh& mesh = meshes_[static_cast<size_t>(batch.key.kind)];
+    ProgramFor(batch.key).Use();
     mesh.Bind();
     PointInstanceAttributes(instanceBuffer_.name(), kFirstInstanceAttribute, kInstanceVec4s,
                             sizeof(MeshInstance), batch.first * sizeof(MeshInstance));
-    glBindTexture(GL_TEXTURE_2D, textures.Get(batch.texture));
+    glBindTexture(GL_TEXTURE_2D, textures.Get(batch.key.texture));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_SHORT, nullptr,
                             static_cast<GLsizei>(batch.instances.size()));
     ++draws;

@@ -21,12 +21,13 @@ namespace render {
 
 class TextureCache;
 
-// Draws every mesh renderer, one instanced draw per shape kind and texture: opaque shapes
-// first, see-through ones after the shadows (DrawSeeThrough) without writing depth.
+// Draws every mesh renderer, one instanced draw per shape kind, texture and shading variant:
+// opaque shapes first, near ones first and flat ground pieces last, see-through ones after the
+// shadows (DrawSeeThrough) without writing depth.
 class MeshPass {
  public:
   MeshPass();
-  bool Valid() const { return plain_.Valid() && textured_.Valid(); }
+  bool Valid() const;
 
   // Sorts this frame's renderers into batches and uploads their instances.
   void Prepare(const std::vector<engine::MeshRenderer*>& renderers, const FrameView& view);
@@ -35,22 +36,27 @@ class MeshPass {
   int InstanceCount() const { return static_cast<int>(instances_.size()); }
 
  private:
-  struct Batch {
+  struct BatchKey {
     MeshKind kind;
     std::shared_ptr<engine::Texture> texture;
     bool seeThrough;
+    bool detailed;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct Batch {
+    BatchKey key;
     std::vector<MeshInstance> instances;
     size_t first = 0;  // index of its first instance in the uploaded buffer
   };
-  Batch& BatchFor(MeshKind kind, const std::shared_ptr<engine::Texture>& texture, bool seeThrough);
+  Batch& BatchFor(const BatchKey& key);
   void SortNearestFirst(const engine::Vec3& eye);
+  const GlProgram& ProgramFor(const BatchKey& key) const;
   void Begin(const FrameView& view) const;
-  static void SetFrameUniforms(const GlProgram& program, const FrameView& view);
   int DrawBatches(bool seeThrough, TextureCache& textures);
 
-  GlProgram plain_;  // shapes without a picture
-  GlProgram textured_;
-  std::array<GpuMesh, 7> meshes_;
+  // By [textured][detailed].
+  std::array<std::array<GlProgram, 2>, 2> programs_;
+  std::array<GpuMesh, kAllMeshKinds.size()> meshes_;
   StreamBuffer instanceBuffer_;
   std::vector<Batch> batches_;
   std::vector<MeshInstance> instances_;

@@ -6,9 +6,10 @@ namespace render {
 // matrix, colour, texture placement and shading switches.
 //
 // The light is worked out per vertex (a software rasteriser pays for every pixel's
-// instructions, and low-poly shapes lose nothing by it): one sun with a wrapped falloff, a
-// sky-to-ground ambient, a darkening where walls meet the ground and a faint rim. Only the
-// gloss highlight and the bevel glint on box edges are per pixel.
+// instructions and every value passed to it, and low-poly shapes lose nothing by it): one sun
+// with a wrapped falloff, a sky-to-ground ambient, a darkening where walls meet the ground and
+// a faint rim. The DETAILED variant adds the per-pixel gloss highlight and the bevel glint on
+// box edges; TEXTURED reads the material's picture.
 const char* const kMeshVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -30,14 +31,18 @@ uniform vec3 u_lightColor;
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
 uniform vec3 u_cameraPosition;
+out vec4 v_lit;     // the surface colour under the light, and its alpha
+out vec3 v_glow;    // light added on top: the rim
+#ifdef TEXTURED
+out vec2 v_uv;
+#endif
+#ifdef DETAILED
 out vec3 v_normal;
 out vec3 v_halfway;
-out vec2 v_uv;
-out vec4 v_color;
-out vec3 v_light;  // what multiplies the surface colour
 out vec3 v_local;
 out vec3 v_extent;
-out vec3 v_switches;
+out vec2 v_switches;  // gloss, bevel strength
+#endif
 void main() {
   mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
   vec3 core = vec3(i_normal0.w, i_normal1.w, i_normal2.w);
@@ -49,32 +54,39 @@ void main() {
   vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
   float contact = mix(1.0, mix(0.6, 1.0, clamp(world.y * 2.0, 0.0, 1.0)), 1.0 - abs(n.y));
   float rim = 1.0 - max(dot(n, toEye), 0.0);
-  v_light = i_params.y > 0.5 ? vec3(1.0) : ambient * contact + u_lightColor * diffuse;
-  v_color = vec4(i_color.rgb, i_color.a);
-  v_color.rgb += i_params.y > 0.5 ? vec3(0.0) : u_skyAmbient * 0.14 * rim * rim * rim;
+  bool unlit = i_params.y > 0.5;
+  v_lit = vec4(i_color.rgb * (unlit ? vec3(1.0) : ambient * contact + u_lightColor * diffuse),
+               i_color.a);
+  v_glow = unlit ? vec3(0.0) : u_skyAmbient * (0.14 * rim * rim * rim);
+#ifdef TEXTURED
+  v_uv = a_uv * i_uvTransform.xy + i_uvTransform.zw;
+#endif
+#ifdef DETAILED
   v_normal = n;
   v_halfway = u_lightDirection + toEye;
-  v_uv = a_uv * i_uvTransform.xy + i_uvTransform.zw;
   v_local = a_position;
   v_extent = core;
-  v_switches = vec3(i_params.y, i_params.z, i_params.w * (0.4 + 0.6 * diffuse));
+  v_switches = unlit ? vec2(0.0) : vec2(i_params.z, i_params.w * (0.4 + 0.6 * diffuse));
+#endif
   gl_Position = u_viewProjection * world;
 }
 )";
 
 const char* const kMeshFragmentShader = R"(#version 300 es
 precision highp float;
+in vec4 v_lit;
+in vec3 v_glow;
+#ifdef TEXTURED
+in vec2 v_uv;
+uniform sampler2D u_texture;
+#endif
+#ifdef DETAILED
 in vec3 v_normal;
 in vec3 v_halfway;
-in vec2 v_uv;
-in vec4 v_color;
-in vec3 v_light;
 in vec3 v_local;
 in vec3 v_extent;
-in vec3 v_switches;
-uniform sampler2D u_texture;
+in vec2 v_switches;
 uniform vec3 u_lightColor;
-out vec4 o_color;
 
 float BevelGlint() {
   vec3 e = (0.5 - abs(v_local)) * v_extent;
@@ -84,24 +96,27 @@ float BevelGlint() {
   float width = min(0.05, 0.25 * min(v_extent.x, min(v_extent.y, v_extent.z)));
   return 1.0 - clamp(edge / max(width, 1e-4), 0.0, 1.0);
 }
+#endif
+out vec4 o_color;
 
 void main() {
+  vec4 lit = v_lit;
 #ifdef TEXTURED
-  vec4 base = texture(u_texture, v_uv) * v_color;
-#else
-  vec4 base = v_color;  // sampling costs a software rasteriser dearly; plain shapes skip it
+  lit *= texture(u_texture, v_uv);
 #endif
-  vec3 lit = base.rgb * v_light;
-  float gloss = v_switches.y;
+  lit.rgb += v_glow;
+#ifdef DETAILED
+  float gloss = v_switches.x;
   if (gloss > 0.0) {
     // Powers by repeated squaring: a tight highlight for glossy paint, a broad one for matte.
     float h = max(dot(normalize(v_normal), normalize(v_halfway)), 0.0);
     float h4 = (h * h) * (h * h);
     float h16 = h4 * h4;
-    lit += u_lightColor * gloss * 0.55 * mix(h16, h16 * h16, gloss);
+    lit.rgb += u_lightColor * gloss * 0.55 * mix(h16, h16 * h16, gloss);
   }
-  if (v_switches.z > 0.0) lit += vec3(0.16 * v_switches.z) * BevelGlint();
-  o_color = vec4(lit, base.a);
+  if (v_switches.y > 0.0) lit.rgb += vec3(0.16 * v_switches.y) * BevelGlint();
+#endif
+  o_color = lit;
 }
 )";
 

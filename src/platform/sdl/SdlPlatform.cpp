@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "render/Gl.h"
 #include "render/ScreenCapture.h"
 
 namespace engine {
@@ -25,6 +26,14 @@ void RequestContext(int samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
+bool IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  return renderer.find("llvmpipe") != std::string::npos ||
+         renderer.find("softpipe") != std::string::npos ||
+         renderer.find("SwiftShader") != std::string::npos;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string& error) {
@@ -40,23 +49,35 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
   return platform;
 }
 
-bool SdlPlatform::OpenWindow(std::string& error) {
+bool SdlPlatform::CreateWindowAndContext(int samples) {
+  RequestContext(samples);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  // Smooth edges where the driver offers them; plain pixels where it does not.
-  for (int samples : {4, 0}) {
-    RequestContext(samples);
-    window_ = SDL_CreateWindow("Unpark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, flags);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (context_) break;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-  }
-  if (!context_) {
+  window_ = SDL_CreateWindow("Unpark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, flags);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (context_) return true;
+  DestroyWindowAndContext();
+  return false;
+}
+
+void SdlPlatform::DestroyWindowAndContext() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+}
+
+bool SdlPlatform::OpenWindow(std::string& error) {
+  // Smooth edges on a graphics card. A software rasteriser would shade every pixel four times
+  // over and lose its frame rate, so it draws plain pixels, as it does where the card offers
+  // no multisampling.
+  if (CreateWindowAndContext(4) && IsSoftwareRenderer()) DestroyWindowAndContext();
+  if (!context_ && !CreateWindowAndContext(0)) {
     error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
     return false;
   }
-  SDL_GL_SetSwapInterval(1);
+  // A measured run asks what the machine can draw, so it does not wait for the display.
+  SDL_GL_SetSwapInterval(options_.reportStats ? 0 : 1);
   renderer_ = std::make_unique<render::Renderer>(std::string());
   if (!renderer_->Valid()) {
     error = "the graphics driver refused the renderer's shaders (see the log)";
@@ -67,8 +88,7 @@ bool SdlPlatform::OpenWindow(std::string& error) {
 
 SdlPlatform::~SdlPlatform() {
   renderer_.reset();
-  if (context_) SDL_GL_DeleteContext(context_);
-  if (window_) SDL_DestroyWindow(window_);
+  DestroyWindowAndContext();
   SDL_Quit();
 }
 
@@ -205,10 +225,7 @@ void SdlPlatform::EndFrame(Scene& scene) {
     if (auto* resources = scene.FindSystem<Resources>())
       renderer_->SetFontPath(render::Renderer::FontPathUnder(resources->Root()));
   const render::FrameStats drawn = renderer_->Render(scene, DrawableSize());
-  if (options_.reportStats) {
-    glFinish();  // count the frame when its pixels are done, not when it was queued
-    stats_.FrameDrawn(drawn);
-  }
+  if (options_.reportStats) stats_.FrameDrawn(drawn);
   if (!options_.screenshot.empty() && frame_ == options_.screenshotFrame) TakeScreenshot(scene);
   SDL_GL_SwapWindow(window_);
 }

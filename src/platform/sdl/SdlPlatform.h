@@ -21,7 +21,7 @@ struct SdlOptions {
   // Writes the frame numbered screenshotFrame (from 1) to this PNG and ends the run.
   std::string screenshot;
   long screenshotFrame = 1;
-  // Prints the run's cost (RunStats) when it ends.
+  // Prints the run's cost (RunStats) when it ends; such a run does not wait for vsync.
   bool reportStats = false;
 };
 
@@ -48,6 +48,8 @@ class SdlPlatform : public Platform {
  private:
   explicit SdlPlatform(SdlOptions options) : options_(std::move(options)) {}
   bool OpenWindow(std::string& error);
+  bool CreateWindowAndContext(int samples);
+  void DestroyWindowAndContext();
   void HandleEvent(Scene& scene, const SDL_Event& event);
   void HandleKey(Scene& scene, SDL_Keycode key);
   // A window position (points, from the top left) in screen pixels from the bottom left.
