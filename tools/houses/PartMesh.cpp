@@ -74,8 +74,8 @@ std::vector<Face> UnitWedge() {
 
 std::vector<Face> UnitSphere() {
   std::vector<Face> f;
-  const int rings = kRoundSegments / 2;
-  auto at = [rings](int ring, int i) {
+  constexpr int rings = kRoundSegments / 2;
+  auto at = [](int ring, int i) {
     const float polar = kPi * static_cast<float>(ring) / rings;
     return Rim(i, 0.5f * std::cos(polar), 0.5f * std::sin(polar));
   };
