@@ -13,7 +13,8 @@ namespace solver {
 
 // Answers "which flick next?" flick after flick at the cost of one search per level: it
 // follows a shortest solution while the lot is where that solution expects it, and solves
-// again from the state it is given when it is not (a flick that went elsewhere).
+// again from the state it is given when it is not (a flick that went elsewhere). The lot
+// must outlive the plan.
 class FlickPlan {
  public:
   explicit FlickPlan(const Lot& lot, SolverLimits limits = {});

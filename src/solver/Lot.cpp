@@ -1,6 +1,7 @@
 #include "solver/Lot.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace solver {
 
@@ -32,6 +33,19 @@ std::optional<int> Lot::PositionOf(int car, Cell lowerLeft) const {
   if (across != spec.lane) return std::nullopt;
   if (along < 0 || along + spec.length > Span(car)) return std::nullopt;
   return along;
+}
+
+std::optional<int> Lot::PositionAt(int car, double x, double y) const {
+  const LotCar& spec = cars_[car];
+  const double across = spec.axis == Axis::X ? y : x;
+  const double along = spec.axis == Axis::X ? x : y;
+  const double laneCentre = spec.lane + (LotCar::kWidth - 1) / 2.0;
+  if (std::abs(across - laneCentre) > 0.5) return std::nullopt;
+  const double lowest = along - (spec.length - 1) / 2.0;
+  const int position = static_cast<int>(std::lround(lowest));
+  if (std::abs(lowest - position) > 0.5) return std::nullopt;
+  if (position < 0 || position + spec.length > Span(car)) return std::nullopt;
+  return position;
 }
 
 }  // namespace solver

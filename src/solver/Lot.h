@@ -41,6 +41,11 @@ class Lot {
   // The car's position along its axis when its lower-left cell is `lowerLeft`, or nothing when
   // that cell is off the car's lane or puts it outside the lot.
   std::optional<int> PositionOf(int car, Cell lowerLeft) const;
+  // The car's position when the centre of its cells stands at image point (x, y), the way the
+  // game places a car at the mean of its cells: the nearest whole position, or nothing when
+  // the point is more than half a cell off the car's lane or its lot. For reading where the
+  // cars of a running level are.
+  std::optional<int> PositionAt(int car, double x, double y) const;
 
  private:
   int width_;

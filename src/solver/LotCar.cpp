@@ -20,6 +20,25 @@ std::vector<Cell> LotCar::Cells(int position) const {
   return cells;
 }
 
+bool LotCar::Covers(int position, Cell cell) const {
+  const int along = axis == Axis::X ? cell.x : cell.y;
+  const int across = axis == Axis::X ? cell.y : cell.x;
+  return along >= position && along < position + length && across >= lane && across < lane + kWidth;
+}
+
+std::vector<Cell> LotCar::CellsAhead(int position, Direction direction, int span) const {
+  const bool positive = direction == Direction::Positive;
+  const int step = positive ? 1 : -1;
+  std::vector<Cell> cells;
+  for (int along = positive ? position + length : position - 1; along >= 0 && along < span;
+       along += step) {
+    for (int across = lane; across < lane + kWidth; ++across) {
+      cells.push_back(axis == Axis::X ? Cell{along, across} : Cell{across, along});
+    }
+  }
+  return cells;
+}
+
 std::vector<Cell> LotCar::SweptCells(int position, Direction direction, int distance,
                                      int span) const {
   int first = position;

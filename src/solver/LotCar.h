@@ -22,6 +22,10 @@ struct LotCar {
 
   Cell LowerLeft(int position) const;
   std::vector<Cell> Cells(int position) const;
+  bool Covers(int position, Cell cell) const;
+  // The cells of the car's lane from just beyond its front to the edge of an axis of `span`
+  // cells, nearest first: what lies between the car and its way out.
+  std::vector<Cell> CellsAhead(int position, Direction direction, int span) const;
   // Every cell the car covers at some moment of a slide of `distance` cells (clipped to an
   // axis of `span` cells): where the pedestrian must not be while it runs.
   std::vector<Cell> SweptCells(int position, Direction direction, int distance, int span) const;

@@ -21,12 +21,15 @@ struct SolverLimits {
 };
 
 // Finds the fewest flicks that get every car out of a lot, from its start or from any state.
+// The lot must outlive the solver.
 //
 // Every car needs exactly one flick that takes it out, so the fewest flicks are the cars in
-// the lot plus the fewest flicks that only move a car within it. The search therefore counts
-// only those "repositioning" flicks as cost and runs breadth-first in that cost (a flick that
-// takes a car out costs nothing and is explored first): it meets far fewer states than a
-// plain breadth-first search by flick count, and its first complete exit is a shortest one.
+// the lot plus the fewest flicks that only move a car within it. First, if the cars can all
+// simply drive out one after another, that is a shortest solution and no search is needed.
+// Otherwise the search counts only the "repositioning" flicks as cost and runs breadth-first
+// in that cost (a flick that takes a car out costs nothing and is explored first): it meets
+// far fewer states than a plain breadth-first search by flick count, and its first complete
+// exit is a shortest one. A quick check for cars that can never leave comes before both.
 class Solver {
  public:
   explicit Solver(const Lot& lot, SolverLimits limits = {});

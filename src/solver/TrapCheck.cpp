@@ -51,17 +51,10 @@ std::string TrapCheck::Barrier(int car, Direction direction) {
 }
 
 std::string TrapCheck::WallAhead(int car, Direction direction) const {
-  const LotCar& spec = lot_.Car(car);
-  const int position = state_.positions[car];
-  const bool positive = direction == Direction::Positive;
-  const int step = positive ? 1 : -1;
-  for (int along = positive ? position + spec.length : position - 1;
-       along >= 0 && along < lot_.Span(car); along += step) {
-    for (int across = spec.lane; across < spec.lane + LotCar::kWidth; ++across) {
-      const Cell cell = spec.axis == Axis::X ? Cell{along, across} : Cell{across, along};
-      if (lot_.IsWall(cell)) {
-        return "a wall at (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
-      }
+  for (const Cell& cell :
+       lot_.Car(car).CellsAhead(state_.positions[car], direction, lot_.Span(car))) {
+    if (lot_.IsWall(cell)) {
+      return "a wall at (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
     }
   }
   return {};

@@ -156,6 +156,22 @@ TEST(Solver, ASlideStopsAfterFifteenCells) {
   EXPECT_EQ(Solver(lot).Solve().FlickCount(), 2);
 }
 
+// Where a running game's car stands, from the centre of its cells (as the game places it).
+TEST(Lot, PositionsComeFromTheCentreOfACarsCells) {
+  const Lot lot =
+      ParseOrDie({"#.......", "...BB...", "...BB...", "...BB...", ".AAA....", ".AAA...#"});
+  const int a = LotText::CarIndexOf(lot, 'A');  // X car, length 3, rows 0-1, from column 1
+  const int b = LotText::CarIndexOf(lot, 'B');  // Z car, length 3, columns 3-4, from row 2
+  EXPECT_EQ(lot.PositionAt(a, 2.0, 0.5), 1);
+  EXPECT_EQ(lot.PositionAt(a, 5.4, 0.5), 4);  // slid right, not quite at rest
+  EXPECT_EQ(lot.PositionAt(b, 3.5, 3.0), 2);
+  EXPECT_EQ(lot.PositionAt(b, 3.5, 1.0), 0);
+  EXPECT_FALSE(lot.PositionAt(a, 2.0, 1.6).has_value());  // off its lane
+  EXPECT_FALSE(lot.PositionAt(a, 7.0, 0.5).has_value());  // partly out of the lot
+  EXPECT_EQ(lot.PositionOf(b, {3, 1}), 1);
+  EXPECT_FALSE(lot.PositionOf(b, {2, 1}).has_value());
+}
+
 TEST(Solver, AFlickThatMovesNothingIsNoMove) {
   const Lot lot = ParseOrDie({"#......", ".AAABB#", ".AAABB.", "......#"});
   const LotState start = LotState::Start(lot);

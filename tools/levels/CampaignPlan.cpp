@@ -52,6 +52,7 @@ LevelRecipe CampaignPlan::Recipe(int number) {
   recipe.maxFreePercent = 70 - (number - kFirstGenerated) / 4;
   if (repositions > 0) recipe.fencePercent = std::max(recipe.fencePercent, 35);
   if (number >= 7) recipe.obstacles = std::max(0, Pick(number, kObstacles, full ? 4 : 6) - 2);
+  if (number == 7) recipe.obstacles = 2;  // where obstacles first appear
   const bool walks = number == 6 || (number <= 20 && number % 3 == 0) ||
                      (number > 20 && Pick(number, kWalk, 10) < 8);
   if (walks) recipe.walkCells = 2 + Pick(number, kWalkLength, number < 20 ? 2 : 4);

@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kCandidates = 24;
 
-bool Covers(const LotCar& car, Cell cell) {
-  const Cell origin = car.LowerLeft(car.start);
-  const int columns = car.axis == Axis::X ? car.length : LotCar::kWidth;
-  const int rows = car.axis == Axis::X ? LotCar::kWidth : car.length;
-  return cell.x >= origin.x && cell.x < origin.x + columns && cell.y >= origin.y &&
-         cell.y < origin.y + rows;
-}
-
 }  // namespace
 
 std::vector<LotCar> CarPlacer::Candidates(const LotSketch& sketch) {
@@ -94,16 +86,10 @@ bool CarPlacer::LaneIsClear(const LotSketch& sketch, const std::vector<LotCar>& 
   for (const LotCar& other : cars) {
     if (&other != &car && LaneAheadHolds(sketch, car, positive, other)) return false;
   }
-  const int span = car.axis == Axis::X ? sketch.Width() : sketch.Height();
-  const int step = positive ? 1 : -1;
-  for (int along = positive ? car.start + car.length : car.start - 1; along >= 0 && along < span;
-       along += step) {
-    for (int across = car.lane; across < car.lane + LotCar::kWidth; ++across) {
-      const Cell cell = car.axis == Axis::X ? Cell{along, across} : Cell{across, along};
-      if (sketch.KindAt(cell) == solver::CellKind::Wall) return false;
-    }
-  }
-  return true;
+  const std::vector<Cell> ahead = Ahead(sketch, car, positive);
+  return std::none_of(ahead.begin(), ahead.end(), [&](const Cell& cell) {
+    return sketch.KindAt(cell) == solver::CellKind::Wall;
+  });
 }
 
 int CarPlacer::Entanglement(const LotSketch& sketch, const LotCar& car) {
@@ -119,16 +105,15 @@ int CarPlacer::Entanglement(const LotSketch& sketch, const LotCar& car) {
 
 bool CarPlacer::LaneAheadHolds(const LotSketch& sketch, const LotCar& car, bool positive,
                                const LotCar& other) {
+  const std::vector<Cell> ahead = Ahead(sketch, car, positive);
+  return std::any_of(ahead.begin(), ahead.end(),
+                     [&](const Cell& cell) { return other.Covers(other.start, cell); });
+}
+
+std::vector<Cell> CarPlacer::Ahead(const LotSketch& sketch, const LotCar& car, bool positive) {
   const int span = car.axis == Axis::X ? sketch.Width() : sketch.Height();
-  const int step = positive ? 1 : -1;
-  for (int along = positive ? car.start + car.length : car.start - 1; along >= 0 && along < span;
-       along += step) {
-    for (int across = car.lane; across < car.lane + LotCar::kWidth; ++across) {
-      const Cell cell = car.axis == Axis::X ? Cell{along, across} : Cell{across, along};
-      if (Covers(other, cell)) return true;
-    }
-  }
-  return false;
+  return car.CellsAhead(car.start,
+                        positive ? solver::Direction::Positive : solver::Direction::Negative, span);
 }
 
 }  // namespace levels

@@ -30,8 +30,11 @@ class CarPlacer {
                           const solver::LotCar& car, bool positive);
   // How many ways out of other cars the car closes, plus how many of its own are closed.
   static int Entanglement(const LotSketch& sketch, const solver::LotCar& car);
+  // Whether `other` stands between `car` and the lot's edge in that direction.
   static bool LaneAheadHolds(const LotSketch& sketch, const solver::LotCar& car, bool positive,
                              const solver::LotCar& other);
+  static std::vector<solver::Cell> Ahead(const LotSketch& sketch, const solver::LotCar& car,
+                                         bool positive);
 
   engine::Random& random_;
   const LevelRecipe& recipe_;

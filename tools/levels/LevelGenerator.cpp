@@ -121,8 +121,7 @@ std::optional<LevelGenerator::Candidate> LevelGenerator::Evaluate(LotSketch& ske
       recipe.minRepositions > 0 ? Solve(sketch, recipe.screenStates) : SolveByExits(sketch);
   sketch.RemoveCar(cars - 1);
   if (!solution.Solved()) return std::nullopt;
-  const int repositions = Repositions(solution, cars);
-  return Candidate{car, std::move(solution), repositions};
+  return Candidate{car, std::move(solution)};
 }
 
 bool LevelGenerator::Tangled(const LotSketch& sketch, const Solution& solution,

@@ -7,6 +7,15 @@
 
 namespace levels {
 
+namespace {
+
+// Levels are proved side by side, one search per core: this bounds each search to about
+// a hundred megabytes, far beyond what any real level needs, so a pathological image is
+// reported as not proved instead of exhausting the machine.
+constexpr size_t kMaxStates = 2'000'000;
+
+}  // namespace
+
 LevelProof LevelProof::Of(const LevelFile& file) {
   const auto started = std::chrono::steady_clock::now();
   LevelProof proof;
@@ -22,7 +31,7 @@ LevelProof LevelProof::Of(const LevelFile& file) {
     proof.width = lot->Width();
     proof.height = lot->Height();
     proof.pedestrian = !lot->WalkPath().empty();
-    const solver::Solution solution = solver::Solver(lot.value()).Solve();
+    const solver::Solution solution = solver::Solver(lot.value(), {kMaxStates}).Solve();
     proof.solvable = solution.Solved();
     proof.flicks = solution.FlickCount();
     proof.states = solution.statesExplored;
