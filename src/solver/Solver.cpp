@@ -27,7 +27,7 @@ constexpr Direction kDirections[] = {Direction::Positive, Direction::Negative};
 // One run of the search: the states met, how each was first reached at its lowest cost, and
 // the frontier, ordered by cost (repositioning flicks) with zero-cost successors in front.
 struct Solver::Search {
-  Search(const Solver& solver)
+  explicit Search(const Solver& solver)
       : lot(solver.lot_),
         packer(solver.packer_),
         table(solver.packer_.Words()),
@@ -40,7 +40,7 @@ struct Solver::Search {
   Board board;
   std::vector<uint32_t> parent;
   std::vector<uint16_t> flick;
-  std::vector<uint16_t> cost;
+  std::vector<uint32_t> cost;
   std::vector<bool> expanded;
   std::deque<uint32_t> frontier;
   std::vector<uint64_t> scratch;
@@ -49,7 +49,7 @@ struct Solver::Search {
   // Records a state reached from `from` and queues it; returns its index when it was new or
   // is now reached at a lower cost, nothing when the search already knew a way as cheap.
   std::optional<uint32_t> Reach(const uint64_t* state, uint32_t from, uint16_t code,
-                                uint16_t newCost) {
+                                uint32_t newCost) {
     const auto [index, isNew] = table.Insert(state);
     if (isNew) {
       parent.push_back(from);
@@ -101,7 +101,7 @@ struct Solver::Search {
         packer.SetPosition(
             scratch.data(), car,
             outcome.leaves ? StatePacker::kGone : positions[car] + sign * outcome.distance);
-        const uint16_t newCost = static_cast<uint16_t>(cost[index] + (outcome.leaves ? 0 : 1));
+        const uint32_t newCost = cost[index] + (outcome.leaves ? 0 : 1);
         const std::optional<uint32_t> reached =
             Reach(scratch.data(), index, EncodeFlick(car, direction), newCost);
         // The last car out: nothing queued can be cheaper than the state expanded now.
