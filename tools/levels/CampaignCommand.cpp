@@ -40,6 +40,9 @@ int CampaignCommand::Run(const std::vector<std::string>& words) {
   const auto to = arguments.Integer("--to", 1, CampaignPlan::kLevels, error);
   const auto out = arguments.Value("--out");
   if (error.empty() && !out) error = "--out DIR is required";
+  if (error.empty() && from.value_or(1) > to.value_or(CampaignPlan::kLevels)) {
+    error = "--from comes after --to";
+  }
   if (error.empty() && !arguments.Positional().empty())
     error = "unexpected " + arguments.Positional()[0];
   if (!error.empty()) {
