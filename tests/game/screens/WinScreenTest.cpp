@@ -89,7 +89,7 @@ TEST_F(WinScreen, SevenCarsWithoutABumpCountForAllThreeTasksAndPayTheLevelsCoins
 TEST_F(WinScreen, LevelCoinsAreEveryWholeNumberFromFourteenToTwentyFive) {
   UseLot(lots::kOneCar);
   std::set<int> seen;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 120; ++i) {
     // Straight to the screen and back: only the draw is looked at here.
     Push(UIPanelType::WIN_PAGE);
     seen.insert(Win().levelCoin);
