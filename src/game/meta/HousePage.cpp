@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/FieldSet.h"
@@ -142,11 +141,6 @@ void HousePage::DeclareFields(engine::FieldSet& fields) {
   fields.Reference("rowsTrans", rowsTrans);
   fields.Add("color", color);
   fields.Reference("tipTrans", tipTrans);
-}
-
-void HousePage::Awake() {
-  BasePanel::Awake();
-  config_ = HouseManager::Load(scene().System<engine::Resources>());
 }
 
 void HousePage::Start() {
@@ -534,7 +528,7 @@ void HousePage::HideHouseScene() {
 
 const HouseManager& HousePage::Config() const {
   static const HouseManager kNothingToBuild;
-  return config_ ? *config_ : kNothingToBuild;
+  return GameManager::HouseManager ? *GameManager::HouseManager : kNothingToBuild;
 }
 
 HData* HousePage::Saved(int houseNum) const {

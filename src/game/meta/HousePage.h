@@ -54,7 +54,6 @@ class HousePage : public BasePanel {
   int level = 0;
   int nowHouse = 0;
 
-  void Awake() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;
@@ -88,6 +87,7 @@ class HousePage : public BasePanel {
   void OnBuyBtnClik();
   void BackToHomePage();
 
+  // The house configuration the game manager loaded; four empty houses without it.
   const HouseManager& Config() const;
   HData* Saved(int houseNum) const;
   engine::GameObject* TipObject(int houseNum) const;
@@ -99,6 +99,5 @@ class HousePage : public BasePanel {
   void GrantSideItem(int houseNum, int row);
   void HideHouseScene();
 
-  std::shared_ptr<const HouseManager> config_;
   bool drawerShown_ = false;
 };

@@ -318,8 +318,11 @@ TEST_F(HouseDrawerVideoTest, EnteringStartsTheSeaAndBackReturnsToTheLevel) {
   Select(2);
 
   Back();
-  ASSERT_EQ(UIManager::Instance->mPanelStack.size(), 1u);
-  EXPECT_NE(dynamic_cast<HomePage*>(UIManager::Instance->TopPanel()), nullptr);
+  // The in-level screen is the bottom of a fresh stack (its daily check may put the sign-in
+  // page over it).
+  ASSERT_FALSE(UIManager::Instance->mPanelStack.empty());
+  EXPECT_NE(dynamic_cast<HomePage*>(UIManager::Instance->mPanelStack.front().get()), nullptr);
+  for (const auto& panel : UIManager::Instance->mPanelStack) EXPECT_NE(panel.get(), &page());
   EXPECT_FALSE(page().IsShown());
   // The back button's click may sound on the same player, but the sea is gone.
   EXPECT_FALSE(loop.loop);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -33,15 +31,9 @@ std::string TextAt(engine::GameObject& object) {
 HousePageScene::HousePageScene(bool scriptedHost) : game(WithHost(scriptedHost)) {
   EXPECT_TRUE(game.booted());
   game.RunFrames(2);
-  engine::Scene& scene = game.scene();
-  auto& resources = scene.System<engine::Resources>();
-  // Until the scene file nests the house scene, it is put beside the lot here.
-  if (!scene.FindObject("HouseScene")) {
-    auto houses = resources.LoadTemplate("Boot/House");
-    EXPECT_NE(houses, nullptr);
-    if (houses) houses->Instantiate(scene);
-  }
-  config_ = HouseManager::Load(resources);
+  EXPECT_NE(HouseScene::Instance, nullptr) << "the scene nests the house scene";
+  config_ = GameManager::HouseManager;
+  EXPECT_NE(config_, nullptr);
   page_ = dynamic_cast<HousePage*>(UIManager::Instance->GetPanel(UIPanelType::HOUSE_PAGE));
   EXPECT_NE(page_, nullptr);
 }

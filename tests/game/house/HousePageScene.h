@@ -44,7 +44,7 @@ class HousePageScene {
 
   HData& Saved(int house) const;
   PlayData& Data() const;
-  // The configuration the page reads.
+  // The configuration the page reads, as the game manager loaded it.
   const HouseManager& Config() const { return *config_; }
   // Objects with this name directly under the page.
   int CountOnPage(const std::string& name) const;
