@@ -13,7 +13,7 @@ struct Display {
   bool surfaceless = false;
 };
 
-Display OpenDisplay() {
+Display Open() {
   const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
   const bool hasSurfaceless =
       extensions && std::strstr(extensions, "EGL_MESA_platform_surfaceless");
@@ -31,10 +31,17 @@ Display OpenDisplay() {
   return Display{};
 }
 
+// One display for the life of the process: terminating it unloads the driver, which Mesa does
+// not do cleanly, and opening it again costs the driver's start-up each time.
+const Display& OpenDisplay() {
+  static const Display display = Open();
+  return display;
+}
+
 }  // namespace
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, std::string& whyNot) {
-  const Display opened = OpenDisplay();
+  const Display& opened = OpenDisplay();
   if (opened.display == EGL_NO_DISPLAY) {
     whyNot = "no EGL display (neither surfaceless nor default)";
     return nullptr;
@@ -113,7 +120,6 @@ OffscreenContext::~OffscreenContext() {
     if (surface_) eglDestroySurface(display_, surface_);
     eglDestroyContext(display_, context_);
   }
-  if (display_) eglTerminate(display_);
 }
 
 }  // namespace render

@@ -1,0 +1,221 @@
+// The real game booted headless and drawn offscreen at 540 x 960, driven through the pointer as
+// a player would: the same lot in three themes, a car in the middle of its slide, the drivers'
+// faces after a bump, and the hint hand. Each test checks that what it shows is on screen;
+// with RENDER_SHOTS_DIR set it also leaves its pictures there as PNG files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "OffscreenScene.h"
+#include "engine/resources/PngDecoder.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
+#include "game/level/LoadScene.h"
+#include "game/play/Car.h"
+#include "game/play/PlayServices.h"
+#include "support/GameHarness.h"
+
+namespace render::testing {
+namespace {
+
+constexpr glm::ivec2 kScreen{540, 960};
+
+std::shared_ptr<engine::Texture> TestLevel(const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(UNPARK_SOURCE_ASSETS) / ".." / "tests" /
+                                     "data" / "levels" / (name + ".png");
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+  auto texture = std::make_shared<engine::Texture>();
+  std::string error;
+  if (!engine::PngDecoder::Decode(bytes, *texture, error)) return nullptr;
+  texture->path = path.string();
+  return texture;
+}
+
+// A lot drawn as rows of characters, top row first: '.' empty, any other letter a car cell.
+std::shared_ptr<engine::Texture> Picture(const std::vector<std::string>& rows) {
+  auto texture = std::make_shared<engine::Texture>();
+  texture->path = "picture";
+  texture->height = static_cast<int>(rows.size());
+  texture->width = static_cast<int>(rows.front().size());
+  for (const std::string& row : rows)
+    for (char c : row) {
+      const int k = static_cast<unsigned char>(c);
+      const engine::Rgba8 pixel =
+          c == '.' ? engine::Rgba8{0, 0, 0, 255}
+                   : engine::Rgba8{static_cast<uint8_t>(40 + k * 53 % 200),
+                                   static_cast<uint8_t>(60 + k * 97 % 180),
+                                   static_cast<uint8_t>(30 + k * 149 % 210), 255};
+      texture->rgba.insert(texture->rgba.end(), pixel.begin(), pixel.end());
+    }
+  return texture;
+}
+
+engine::Vec2 CentreOf(engine::GameObject& widget) {
+  const auto corners = widget.GetComponent<engine::RectTransform>()->ScreenCorners();
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+class GameShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string whyNot;
+    context_ = OffscreenContext::Create(kScreen, whyNot);
+    if (!context_) GTEST_SKIP() << "no OpenGL ES 3 here: " << whyNot;
+    GameHarness::Options options;
+    options.screen = engine::Vec2(kScreen);
+    game_ = std::make_unique<GameHarness>(options);
+    ASSERT_TRUE(game_->booted());
+    ASSERT_TRUE(game_->RunUntil([] { return PlayServices::IsHomePageOnTop(); }, 3.0f));
+    renderer_ = std::make_unique<Renderer>(Renderer::FontPathUnder(UNPARK_SOURCE_ASSETS));
+  }
+
+  void LoadLot(const std::string& name) { LoadLot(TestLevel(name)); }
+  void LoadLot(std::shared_ptr<engine::Texture> level) {
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(LoadScene::Instance, nullptr);
+    LoadScene::Instance->ClaenLevel();
+    LoadScene::Instance->LoadLevel(level);
+    game_->RunFrames(30);
+  }
+
+  // Draws the current frame; keeps it as NAME.png when RENDER_SHOTS_DIR is set.
+  ScreenCapture Shot(const std::string& name = {}) {
+    renderer_->Render(game_->scene(), kScreen);
+    ScreenCapture capture = ScreenCapture::Read(kScreen);
+    const char* folder = std::getenv("RENDER_SHOTS_DIR");
+    if (folder && !name.empty()) {
+      std::string error;
+      EXPECT_TRUE(capture.WritePng(std::string(folder) + "/" + name + ".png", error)) << error;
+    }
+    return capture;
+  }
+
+  engine::Vec2 ScreenOf(const engine::Vec3& world) { return game_->ScreenPointOf(world); }
+
+  // Flicks a car along its own axis, forwards or backwards, by 60 pixels on screen.
+  void Flick(Car& car, float direction) {
+    const engine::Vec3 at = car.transform().Position();
+    const engine::Vec3 axis =
+        car.carState == CarState::X ? engine::Vec3(1, 0, 0) : engine::Vec3(0, 0, 1);
+    const engine::Vec2 from = ScreenOf(at);
+    const engine::Vec2 to = from + glm::normalize(ScreenOf(at + axis * direction) - from) * 60.0f;
+    game_->Flick(from, to);
+  }
+
+  // Whether the widget's pixels change when it is hidden: it is drawn where it stands.
+  int PixelsOf(engine::GameObject& widget) {
+    const ScreenCapture shown = Shot();
+    widget.SetActive(false);
+    const ScreenCapture hidden = Shot();
+    widget.SetActive(true);
+    const auto corners = widget.GetComponent<engine::RectTransform>()->ScreenCorners();
+    return ChangedPixels(shown, hidden, glm::ivec2(corners[0]), glm::ivec2(corners[2]) + 1);
+  }
+
+  engine::GameObject* ShownWidget(const std::function<bool(engine::GameObject&)>& wanted) {
+    engine::GameObject* canvas = game_->scene().FindObject("Canvas");
+    std::vector<engine::GameObject*> open{canvas};
+    while (!open.empty()) {
+      engine::GameObject* object = open.back();
+      open.pop_back();
+      if (!object || !object->activeInHierarchy()) continue;
+      if (wanted(*object)) return object;
+      for (const auto& child : object->Children()) open.push_back(child.get());
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<OffscreenContext> context_;
+  std::unique_ptr<GameHarness> game_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_F(GameShots, ThemesDressTheSameLotDifferently) {
+  std::vector<ScreenCapture> shots;
+  for (int theme : {0, 3, 6}) {
+    GameManager::Instance->data.NowHouse(theme);
+    LoadLot("lot20");
+    shots.push_back(Shot("theme-" + std::to_string(theme + 1)));
+  }
+  const int everything = kScreen.x * kScreen.y;
+  EXPECT_GT(ChangedPixels(shots[0], shots[1], {0, 0}, kScreen), everything / 20);
+  EXPECT_GT(ChangedPixels(shots[1], shots[2], {0, 0}, kScreen), everything / 20);
+  EXPECT_GT(ChangedPixels(shots[0], shots[2], {0, 0}, kScreen), everything / 20);
+}
+
+TEST_F(GameShots, AFlickedCarIsDrawnOnItsWay) {
+  LoadLot("lane");
+  ASSERT_FALSE(LoadScene::Instance->cars.empty());
+  Car* moving = nullptr;
+  engine::Vec3 rest{0.0f};
+  // The first car that gets a way to go.
+  for (const auto& ref : LoadScene::Instance->cars) {
+    for (float direction : {1.0f, -1.0f}) {
+      Car* car = ref.get();
+      if (!car) continue;
+      rest = car->transform().Position();
+      const ScreenCapture before = Shot();
+      Flick(*car, direction);
+      game_->RunFrames(8);
+      if (glm::distance(car->transform().Position(), rest) > 1.5f) {
+        moving = car;
+        const ScreenCapture during = Shot("car-mid-slide");
+        const glm::ivec2 now = glm::ivec2(ScreenOf(car->transform().Position()));
+        EXPECT_GT(ChangedPixels(before, during, now - 6, now + 6), 40);
+        break;
+      }
+      game_->RunFrames(90);
+    }
+    if (moving) break;
+  }
+  ASSERT_NE(moving, nullptr) << "no car of the lane lot could slide";
+}
+
+TEST_F(GameShots, TheDriversPullFacesAfterABump) {
+  // Car a slides right across the gap into car b, which stands across its way.
+  LoadLot(Picture({"..........", "..........", "aaa.bb....", "aaa.bb....", "....bb....",
+                   "..........", "..........", ".........."}));
+  Car* a = nullptr;
+  for (const auto& ref : LoadScene::Instance->cars)
+    if (ref && ref->carState == CarState::X) a = ref.get();
+  ASSERT_NE(a, nullptr);
+  Flick(*a, 1.0f);
+  const auto isFace = [](engine::GameObject& o) { return o.name().rfind("Face", 0) == 0; };
+  engine::GameObject* face = nullptr;
+  for (int i = 0; i < 60 && !face; ++i) {
+    game_->RunFrames(1);
+    face = ShownWidget(isFace);
+  }
+  ASSERT_NE(face, nullptr) << "the bump showed no face";
+  game_->RunFrames(4);
+  Shot("reaction-face");
+  EXPECT_GT(PixelsOf(*face), 200);
+}
+
+TEST_F(GameShots, TheHintHandShowsAfterTheHintButton) {
+  LoadLot("lot20");
+  engine::GameObject* button = game_->scene().FindObject("AdTipBtn");
+  ASSERT_NE(button, nullptr);
+  const engine::Vec2 at = CentreOf(*button);
+  game_->Press(at);
+  game_->RunFrames(1);
+  game_->Release(at);
+  engine::GameObject* hand = nullptr;
+  const auto isHand = [](engine::GameObject& o) { return o.name() == "tip"; };
+  for (int i = 0; i < 120 && !hand; ++i) {
+    game_->RunFrames(1);
+    hand = ShownWidget(isHand);
+  }
+  ASSERT_NE(hand, nullptr) << "the hint hand never showed";
+  game_->RunFrames(20);
+  Shot("hint-hand");
+  EXPECT_GT(PixelsOf(*hand), 300);
+}
+
+}  // namespace
+}  // namespace render::testing
