@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ScreenScenario.h"
+#include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameComponents.h"
 #include "game/screens/AndroidEventListener.h"
 #include "game/screens/QuitPage.h"
 #include "game/ui/UIManager.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -35,6 +41,40 @@ TEST_F(QuitScreen, ItsQuitControlEndsTheProgramWithExitCodeZero) {
   Tap(Quit().btnQuit);
   EXPECT_TRUE(game->scene().application().quitRequested);
   EXPECT_EQ(game->scene().application().exitCode, 0);
+}
+
+// The program as it runs from its command line: the loop ends on the quit control.
+TEST(QuitProgram, RunReturnsExitCodeZeroRightAfterTheQuitControl) {
+  const auto dataDir = std::filesystem::temp_directory_path() / "unpark-quit-program";
+  std::filesystem::remove_all(dataDir);
+  auto platform = std::make_unique<engine::HeadlessPlatform>();
+  long lastFrame = 0;
+  engine::Vec2 quitAt{0.0f};
+  platform->SetDriver([&](engine::Scene& scene, long frame) {
+    lastFrame = frame;
+    if (frame == 30) scene.input().PressKey(engine::Key::Back);
+    if (frame == 32) {
+      auto* quit = dynamic_cast<QuitPage*>(UIManager::Instance->GetPanel(UIPanelType::QUIT_PAGE));
+      const auto corners =
+          quit->btnQuit->gameObject().GetComponent<engine::RectTransform>()->ScreenCorners();
+      quitAt = (corners[0] + corners[2]) * 0.5f;
+      scene.input().Press(quitAt);
+    }
+    if (frame == 33) scene.input().Release(quitAt);
+  });
+  engine::RuntimeOptions options;
+  options.assetsRoot = UNPARK_SOURCE_ASSETS;
+  options.dataDir = dataDir.string();
+  options.registerComponents = RegisterGameComponents;
+  int exitCode = -1;
+  {
+    engine::Runtime runtime(options, std::move(platform));
+    ASSERT_TRUE(runtime.Boot());
+    exitCode = runtime.Run(600);
+  }
+  std::filesystem::remove_all(dataDir);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_LE(lastFrame, 34) << "the loop went on after the quit";
 }
 
 // The other back-key scheme, in a scene that carries the listener and not the panel stack's

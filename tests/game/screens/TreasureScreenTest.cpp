@@ -194,6 +194,33 @@ TEST_F(TreasureScreen, ClosingHidesTheChestsUnderTheWinScreenAndTheNextEntryShow
   }
 }
 
+TEST_F(TreasureScreen, ChestPickedByTheGameUsesAKeyAndTheLastOneLeftIsReachedToo) {
+  Push(UIPanelType::TREASURE_PAGE);
+  Treasure().OnChestOpen();
+  EXPECT_EQ(Treasure().keys, 2);
+  EXPECT_EQ(Treasure().isOver, 1);
+  int picked = -1;
+  for (int k = 0; k < 9; ++k)
+    if (Chest(k).isChose) picked = k;
+  ASSERT_GE(picked, 0);
+  EXPECT_LT(picked, 8) << "drawn among the first eight";
+  EXPECT_FALSE(Chest(picked).BoxButton()->interactable) << "not to be chosen again while it opens";
+  game->RunSeconds(TreasurePage::kOpenSeconds + 0.05f);
+  EXPECT_EQ(Treasure().onClickTimes, 1);
+  EXPECT_FALSE(Shown(Chest(picked).box));
+
+  // With the first eight chosen, the ninth is taken as the last one left.
+  for (int k = 0; k < 8; ++k) {
+    Treasure().OnAds();
+    if (!Chest(k).isChose) Open(k);
+  }
+  Treasure().OnAds();
+  ASSERT_EQ(Treasure().isOver, 8);
+  Treasure().OnChestOpen();
+  EXPECT_TRUE(Chest(8).isChose);
+  EXPECT_EQ(Treasure().isOver, 9);
+}
+
 TEST_F(TreasureScreen, ChestOrderStaysAPermutationAndCarriesOnBetweenVisits) {
   std::set<std::array<int, 9>> orders;
   for (int visit = 0; visit < 20; ++visit) {
