@@ -1,6 +1,7 @@
 #include "game/meta/ShopPage.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -75,26 +76,27 @@ void ShopPage::Awake() {
 }
 
 void ShopPage::BindItems() {
-  if (carsParent)
-    for (size_t i = 0; i < carsParent->ChildCount(); ++i)
-      BindCarItem(*carsParent->Child(i), static_cast<int>(i));
-  if (themeParent)
-    for (size_t i = 0; i < themeParent->ChildCount(); ++i)
-      BindThemeItem(*themeParent->Child(i), static_cast<int>(i));
+  for (size_t i = 0; carsParent && i < carsParent->ChildCount(); ++i) {
+    const int skin = static_cast<int>(i);
+    BindItem(
+        *carsParent->Child(i), IsVideoCar(skin), [this, skin] { AdCar(skin); },
+        [this, skin] { SelectCar(skin); });
+  }
+  for (size_t i = 0; themeParent && i < themeParent->ChildCount(); ++i) {
+    const int theme = static_cast<int>(i);
+    BindItem(
+        *themeParent->Child(i), IsVideoTheme(theme), [this, theme] { AdTheme(theme); },
+        [this, theme] { SelectTheme(theme); });
+  }
 }
 
-void ShopPage::BindCarItem(engine::GameObject& item, int index) {
-  if (engine::Button* video = IsVideoCar(index) ? CoverButton(item) : nullptr)
-    video->onClick.AddListener([this, index] { AdCar(index); });
-  if (auto* select = item.GetComponentInChildren<engine::Button>(true))
-    select->onClick.AddListener([this, index] { SelectCar(index); });
-}
-
-void ShopPage::BindThemeItem(engine::GameObject& item, int index) {
-  if (engine::Button* video = IsVideoTheme(index) ? CoverButton(item) : nullptr)
-    video->onClick.AddListener([this, index] { AdTheme(index); });
-  if (auto* select = item.GetComponentInChildren<engine::Button>(true))
-    select->onClick.AddListener([this, index] { SelectTheme(index); });
+void ShopPage::BindItem(engine::GameObject& item, bool videoOnly, std::function<void()> video,
+                        std::function<void()> select) {
+  if (engine::Button* button = videoOnly ? CoverButton(item) : nullptr)
+    button->onClick.AddListener(std::move(video));
+  // The first button of an item is its select button; the cover's comes after it.
+  if (auto* button = item.GetComponentInChildren<engine::Button>(true))
+    button->onClick.AddListener(std::move(select));
 }
 
 void ShopPage::SelectCar(int index) {

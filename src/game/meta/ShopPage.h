@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -85,8 +86,8 @@ class ShopPage : public BasePanel {
 
  private:
   void BindItems();
-  void BindCarItem(engine::GameObject& item, int index);
-  void BindThemeItem(engine::GameObject& item, int index);
+  void BindItem(engine::GameObject& item, bool videoOnly, std::function<void()> video,
+                std::function<void()> select);
   void SelectCar(int index);
   void SelectTheme(int index);
 

@@ -77,6 +77,12 @@ inline std::vector<std::string> StackNames() {
   return names;
 }
 
+// The in-level screen alone on the stack, as the shop's home button leaves it.
+inline void BackToLevel(GameHarness& game) {
+  UIManager::Instance->PushPanel(UIPanelType::HOME_PAGE, false);
+  game.RunFrames(1);
+}
+
 // Whether child `index` of an item is shown.
 inline bool Shown(const engine::GameObject& item, size_t index) {
   return index < item.ChildCount() && item.Child(index)->activeSelf();

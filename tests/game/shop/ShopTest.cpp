@@ -51,6 +51,8 @@ class ShopTest : public ::testing::Test {
     ASSERT_TRUE(game.booted());
     SignPage::signNum = 0;
     game.RunFrames(3);
+    // The first launch of a day may have opened the calendar over the in-level screen.
+    screens::BackToLevel(game);
     ASSERT_NE(screens::TopPanel<HomePage>(), nullptr);
     ASSERT_FALSE(LoadScene::Instance->cars.empty()) << "the first level stands behind the shop";
   }
@@ -65,7 +67,7 @@ class ShopTest : public ::testing::Test {
 
   // Leaves the shop for the in-level screen and opens it again, so it reads the progress anew.
   ShopPage& ReopenShop() {
-    UIManager::Instance->PushPanel(UIPanelType::HOME_PAGE, false);
+    screens::BackToLevel(game);
     return OpenShop();
   }
 

@@ -35,6 +35,8 @@ class SignTest : public ::testing::Test {
     ASSERT_TRUE(game.booted());
     SignPage::signNum = 0;
     game.RunFrames(3);
+    // The first launch of a day may have opened the calendar over the in-level screen.
+    screens::BackToLevel(game);
     ASSERT_NE(screens::TopPanel<HomePage>(), nullptr);
   }
 
@@ -123,7 +125,7 @@ TEST_F(SignTest, EachDayShowsWhetherItIsClaimedClaimableOrLocked) {
   };
   for (const Case& test : cases) {
     SetCalendar(test.launches, test.claimed);
-    UIManager::Instance->PushPanel(UIPanelType::HOME_PAGE, false);
+    screens::BackToLevel(game);
     SignPage& page = OpenSignPage();
     EXPECT_EQ(Looks(page), test.looks) << test.launches << " launches";
   }
