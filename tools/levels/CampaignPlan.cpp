@@ -74,6 +74,9 @@ LevelRecipe CampaignPlan::RecipeFor(int flicks, int variant) {
   recipe.minFlicks = flicks;
   recipe.maxFlicks = flicks;
   recipe.minRepositions = std::min(recipe.minRepositions, std::max(flicks - 4, 0));
+  // A handful of cars cannot form long chains, and a lone car is always free.
+  recipe.minWaves = std::min(recipe.minWaves, std::max(1, flicks / 3));
+  if (flicks < 4) recipe.maxFreePercent = 100;
   return recipe;
 }
 

@@ -40,8 +40,8 @@ std::optional<Request> Parse(const std::vector<std::string>& words, std::string&
   Request request;
   const auto seed = arguments.Integer("--seed", 0, INT64_MAX, error);
   const auto count = arguments.Integer("--count", 1, 1000, error);
-  // The largest lots hold about thirty cars.
-  const auto flicks = arguments.Integer("--difficulty", 1, 30, error);
+  // The largest lots hold not many more cars than the hardest level.
+  const auto flicks = arguments.Integer("--difficulty", 1, 28, error);
   const auto repositions = arguments.Integer("--repositions", 0, 2, error);
   const auto walk = arguments.Integer("--pedestrian", 0, 8, error);
   const auto first = arguments.Integer("--first", 1, 100000, error);
