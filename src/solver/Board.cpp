@@ -31,16 +31,16 @@ void Board::Remove(int car, int position) {
 }
 
 SlideOutcome Board::Slide(int car, int position, Direction direction) const {
-  const LotCar& spec = lot_.Car(car);
+  const LotCar& lotCar = lot_.Car(car);
   const int span = lot_.Span(car);
   const bool positive = direction == Direction::Positive;
   // The line of two cells just beyond the car's front, stepped one cell per move.
-  const int front = positive ? position + spec.length - 1 : position;
+  const int front = positive ? position + lotCar.length - 1 : position;
   const int step = positive ? 1 : -1;
   for (int moved = 1; moved <= kMaxSlideCells; ++moved) {
     const int along = front + step * moved;
     if (along < 0 || along >= span) return {moved, true};
-    if (!LineIsFree(spec, along)) return {moved - 1, false};
+    if (!LineIsFree(lotCar, along)) return {moved - 1, false};
   }
   return {kMaxSlideCells, false};
 }

@@ -27,24 +27,24 @@ int Lot::Span(int car) const {
 }
 
 std::optional<int> Lot::PositionOf(int car, Cell lowerLeft) const {
-  const LotCar& spec = cars_[car];
-  const int across = spec.axis == Axis::X ? lowerLeft.y : lowerLeft.x;
-  const int along = spec.axis == Axis::X ? lowerLeft.x : lowerLeft.y;
-  if (across != spec.lane) return std::nullopt;
-  if (along < 0 || along + spec.length > Span(car)) return std::nullopt;
+  const LotCar& lotCar = cars_[car];
+  const int across = lotCar.axis == Axis::X ? lowerLeft.y : lowerLeft.x;
+  const int along = lotCar.axis == Axis::X ? lowerLeft.x : lowerLeft.y;
+  if (across != lotCar.lane) return std::nullopt;
+  if (along < 0 || along + lotCar.length > Span(car)) return std::nullopt;
   return along;
 }
 
 std::optional<int> Lot::PositionAt(int car, double x, double y) const {
-  const LotCar& spec = cars_[car];
-  const double across = spec.axis == Axis::X ? y : x;
-  const double along = spec.axis == Axis::X ? x : y;
-  const double laneCentre = spec.lane + (LotCar::kWidth - 1) / 2.0;
+  const LotCar& lotCar = cars_[car];
+  const double across = lotCar.axis == Axis::X ? y : x;
+  const double along = lotCar.axis == Axis::X ? x : y;
+  const double laneCentre = lotCar.lane + (LotCar::kWidth - 1) / 2.0;
   if (std::abs(across - laneCentre) > 0.5) return std::nullopt;
-  const double lowest = along - (spec.length - 1) / 2.0;
+  const double lowest = along - (lotCar.length - 1) / 2.0;
   const int position = static_cast<int>(std::lround(lowest));
   if (std::abs(lowest - position) > 0.5) return std::nullopt;
-  if (position < 0 || position + spec.length > Span(car)) return std::nullopt;
+  if (position < 0 || position + lotCar.length > Span(car)) return std::nullopt;
   return position;
 }
 

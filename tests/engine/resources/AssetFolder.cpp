@@ -21,20 +21,20 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
-std::vector<uint8_t> FormatChunk(const WavSpec& spec) {
+std::vector<uint8_t> FormatChunk(const WavSpec& layout) {
   std::vector<uint8_t> fmt;
-  const uint16_t blockAlign = static_cast<uint16_t>(spec.channels * spec.bitsPerSample / 8);
-  PutU16(fmt, spec.extensible ? 0xFFFE : spec.formatTag);
-  PutU16(fmt, spec.channels);
-  PutU32(fmt, spec.sampleRate);
-  PutU32(fmt, spec.sampleRate * blockAlign);
+  const uint16_t blockAlign = static_cast<uint16_t>(layout.channels * layout.bitsPerSample / 8);
+  PutU16(fmt, layout.extensible ? 0xFFFE : layout.formatTag);
+  PutU16(fmt, layout.channels);
+  PutU32(fmt, layout.sampleRate);
+  PutU32(fmt, layout.sampleRate * blockAlign);
   PutU16(fmt, blockAlign);
-  PutU16(fmt, spec.bitsPerSample);
-  if (spec.extensible) {
+  PutU16(fmt, layout.bitsPerSample);
+  if (layout.extensible) {
     PutU16(fmt, 22);
-    PutU16(fmt, spec.bitsPerSample);
-    PutU32(fmt, spec.channels == 2 ? 3 : 4);
-    PutU16(fmt, spec.formatTag);
+    PutU16(fmt, layout.bitsPerSample);
+    PutU32(fmt, layout.channels == 2 ? 3 : 4);
+    PutU16(fmt, layout.formatTag);
     const uint8_t tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                               0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
     fmt.insert(fmt.end(), tail, tail + 14);
@@ -98,11 +98,11 @@ std::vector<uint8_t> EncodePng(int width, int height, const std::vector<Rgba8>& 
   return png;
 }
 
-std::vector<uint8_t> EncodeWav(const WavSpec& spec) {
+std::vector<uint8_t> EncodeWav(const WavSpec& layout) {
   std::vector<uint8_t> chunks;
-  if (spec.dataBeforeFormat) PutChunk(chunks, "data", spec.data);
-  PutChunk(chunks, "fmt ", FormatChunk(spec));
-  if (!spec.dataBeforeFormat) PutChunk(chunks, "data", spec.data);
+  if (layout.dataBeforeFormat) PutChunk(chunks, "data", layout.data);
+  PutChunk(chunks, "fmt ", FormatChunk(layout));
+  if (!layout.dataBeforeFormat) PutChunk(chunks, "data", layout.data);
   std::vector<uint8_t> file;
   PutTag(file, "RIFF");
   PutU32(file, static_cast<uint32_t>(chunks.size() + 4));

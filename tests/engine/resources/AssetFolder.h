@@ -44,7 +44,7 @@ struct WavSpec {
   bool dataBeforeFormat = false;
   bool extensible = false;  // write the format as WAVE_FORMAT_EXTENSIBLE
 };
-std::vector<uint8_t> EncodeWav(const WavSpec& spec);
+std::vector<uint8_t> EncodeWav(const WavSpec& layout);
 std::vector<uint8_t> Pcm16(const std::vector<int16_t>& samples);
 std::vector<uint8_t> Float32(const std::vector<float>& samples);
 

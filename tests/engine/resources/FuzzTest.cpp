@@ -86,10 +86,10 @@ TEST_F(FuzzTest, DamagedPngsNeverCrash) {
 }
 
 TEST_F(FuzzTest, DamagedWavsNeverCrash) {
-  testing::WavSpec spec;
-  spec.channels = 2;
-  spec.data = testing::Pcm16({1, -1, 300, -300, 32767, -32768, 0, 5});
-  const std::vector<uint8_t> valid = testing::EncodeWav(spec);
+  testing::WavSpec layout;
+  layout.channels = 2;
+  layout.data = testing::Pcm16({1, -1, 300, -300, 32767, -32768, 0, 5});
+  const std::vector<uint8_t> valid = testing::EncodeWav(layout);
   for (int round = 0; round < 5000; ++round) {
     AudioClip clip;
     std::string error;

@@ -41,10 +41,10 @@ void PatchU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
 }
 
 TEST(WavDecoder, Pcm16BecomesFloatsInRange) {
-  WavSpec spec;
-  spec.sampleRate = 8000;
-  spec.data = Pcm16({0, 16384, -32768, 32767});
-  const AudioClip clip = DecodeOrFail(EncodeWav(spec));
+  WavSpec layout;
+  layout.sampleRate = 8000;
+  layout.data = Pcm16({0, 16384, -32768, 32767});
+  const AudioClip clip = DecodeOrFail(EncodeWav(layout));
   EXPECT_EQ(clip.sampleRate, 8000);
   EXPECT_EQ(clip.channels, 1);
   EXPECT_EQ(clip.samples, (std::vector<float>{0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f}));
@@ -54,13 +54,13 @@ TEST(WavDecoder, Pcm16BecomesFloatsInRange) {
 TEST(WavDecoder, StereoFloatStaysInterleaved) {
   for (bool extensible : {false, true}) {
     SCOPED_TRACE(extensible ? "extensible" : "plain");
-    WavSpec spec;
-    spec.formatTag = 3;
-    spec.bitsPerSample = 32;
-    spec.channels = 2;
-    spec.extensible = extensible;
-    spec.data = Float32({0.25f, -0.25f, 1.0f, -1.0f, 0.0f, 0.5f});
-    const AudioClip clip = DecodeOrFail(EncodeWav(spec));
+    WavSpec layout;
+    layout.formatTag = 3;
+    layout.bitsPerSample = 32;
+    layout.channels = 2;
+    layout.extensible = extensible;
+    layout.data = Float32({0.25f, -0.25f, 1.0f, -1.0f, 0.0f, 0.5f});
+    const AudioClip clip = DecodeOrFail(EncodeWav(layout));
     EXPECT_EQ(clip.channels, 2);
     EXPECT_EQ(clip.FrameCount(), 3u);
     EXPECT_EQ(clip.samples, (std::vector<float>{0.25f, -0.25f, 1.0f, -1.0f, 0.0f, 0.5f}));
@@ -68,18 +68,18 @@ TEST(WavDecoder, StereoFloatStaysInterleaved) {
 }
 
 TEST(WavDecoder, UnplayableFloatSamplesAreTamed) {
-  WavSpec spec;
-  spec.formatTag = 3;
-  spec.bitsPerSample = 32;
-  spec.data = Float32({2.0f, -7.0f, std::numeric_limits<float>::quiet_NaN(),
+  WavSpec layout;
+  layout.formatTag = 3;
+  layout.bitsPerSample = 32;
+  layout.data = Float32({2.0f, -7.0f, std::numeric_limits<float>::quiet_NaN(),
                        std::numeric_limits<float>::infinity()});
-  EXPECT_EQ(DecodeOrFail(EncodeWav(spec)).samples, (std::vector<float>{1.0f, -1.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(DecodeOrFail(EncodeWav(layout)).samples, (std::vector<float>{1.0f, -1.0f, 0.0f, 0.0f}));
 }
 
 TEST(WavDecoder, SkipsOtherChunksAndTheirPadding) {
-  WavSpec spec;
-  spec.data = Pcm16({100, -100});
-  std::vector<uint8_t> bytes = EncodeWav(spec);
+  WavSpec layout;
+  layout.data = Pcm16({100, -100});
+  std::vector<uint8_t> bytes = EncodeWav(layout);
   // Insert an odd-sized "LIST" chunk, padded to even, between the header and "fmt ".
   const std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
   bytes.insert(bytes.begin() + 12, list.begin(), list.end());
@@ -92,9 +92,9 @@ TEST(WavDecoder, MalformedFilesAreRefusedWithTheReason) {
   good.data = Pcm16({1, 2, 3, 4});
   const std::vector<uint8_t> valid = EncodeWav(good);
   auto with = [&](auto change) {
-    WavSpec spec = good;
-    change(spec);
-    return EncodeWav(spec);
+    WavSpec layout = good;
+    change(layout);
+    return EncodeWav(layout);
   };
   auto patched = [&](size_t at, uint32_t value) {
     std::vector<uint8_t> bytes = valid;
@@ -163,9 +163,9 @@ TEST(WavDecoder, ClipLoadedByPathKeepsItsName) {
   Scene scene;
   Resources& resources = scene.System<Resources>();
   resources.SetRoot(folder.Root());
-  WavSpec spec;
-  spec.data = Pcm16({1, 2});
-  const std::vector<uint8_t> bytes = EncodeWav(spec);
+  WavSpec layout;
+  layout.data = Pcm16({1, 2});
+  const std::vector<uint8_t> bytes = EncodeWav(layout);
   folder.Write("Sound/carHit.wav", bytes);
   folder.Write("Sound/cut.wav", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
 
