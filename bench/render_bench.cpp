@@ -20,6 +20,7 @@
 #include "engine/resources/PngDecoder.h"
 #include "game/GameComponents.h"
 #include "game/level/LoadScene.h"
+#include "game/ui/UIManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "render/OffscreenContext.h"
 #include "render/Renderer.h"
@@ -72,10 +73,11 @@ std::shared_ptr<engine::Texture> BusiestLevel() {
 }
 
 // The real game booted headless on a 1080 x 1920 screen, showing the busiest lot under the
-// in-level screen, with a GL context to draw it.
+// in-level screen, with a GL context to draw it. A fresh save opens the sign-in page over the
+// lot on the first day; withSignInPage keeps it there.
 class BusyLot {
  public:
-  BusyLot() {
+  explicit BusyLot(bool withSignInPage = false) {
     engine::Log::SetEchoToStderr(false);
     dataDir_ = fs::temp_directory_path() / ("unpark-render-bench-" + std::to_string(getpid()));
     context_ = render::OffscreenContext::Create(kScreen, whyNot_);
@@ -99,6 +101,9 @@ class BusyLot {
         LoadScene::Instance->LoadLevel(level);
       }
     }
+    for (int i = 0; i < 30; ++i) runtime_->Step();
+    if (!withSignInPage && UIManager::Instance)
+      while (UIManager::Instance->BackToLastPanel()) runtime_->Step();
     for (int i = 0; i < 30; ++i) runtime_->Step();
     renderer_ = std::make_unique<render::Renderer>(render::Renderer::FontPathUnder(AssetsRoot()));
   }
@@ -146,7 +151,7 @@ void Report(benchmark::State& state, const render::FrameStats& stats, double pro
 }
 
 void BM_BusiestLotFrame(benchmark::State& state) {
-  BusyLot lot;
+  BusyLot lot(state.range(0) == 1);
   if (!lot.ready()) return state.SkipWithError(lot.whyNot().c_str());
   render::FrameStats stats = lot.Draw();
   if (const char* shot = std::getenv("RENDER_BENCH_SHOT")) {
@@ -161,7 +166,13 @@ void BM_BusiestLotFrame(benchmark::State& state) {
   }
   Report(state, stats, ProcessorSeconds() - before);
 }
-BENCHMARK(BM_BusiestLotFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// Argument 0: the in-level screen over the lot; 1: the sign-in page over both.
+BENCHMARK(BM_BusiestLotFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 void BM_BusiestLotDrawOnly(benchmark::State& state) {
   BusyLot lot;

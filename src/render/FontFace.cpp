@@ -2,6 +2,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -76,6 +77,12 @@ float FontFace::Advance(char32_t codepoint) {
   return advance * emScale_;
 }
 
+float FontFace::FieldSharpness(const Glyph& glyph, float screenHeight) {
+  // One field pixel changes the stored value by kDistanceScale / 255.
+  const float screenPixelsPerFieldPixel = screenHeight / std::max(glyph.fieldHeight, 1);
+  return std::max(screenPixelsPerFieldPixel, 0.05f) * 255.0f / kDistanceScale;
+}
+
 const Glyph& FontFace::GlyphFor(char32_t codepoint, UiAtlas& atlas) {
   static const Glyph kNothing;
   if (!info_) return kNothing;
@@ -102,6 +109,7 @@ Glyph FontFace::Render(int glyphIndex, UiAtlas& atlas) {
   // stb measures down from the baseline to the field's top row; we measure up.
   glyph.offset = engine::Vec2(xoff, -(yoff + height)) / kFieldPixelsPerEm;
   glyph.size = engine::Vec2(width, height) / kFieldPixelsPerEm;
+  glyph.fieldHeight = height;
   glyph.visible = true;
   return glyph;
 }

@@ -20,6 +20,7 @@ struct Glyph {
   AtlasRegion region;
   engine::Vec2 offset{0.0f};  // bottom-left corner of the field from the pen
   engine::Vec2 size{0.0f};    // extent of the field
+  int fieldHeight = 0;        // in field pixels
   float advance = 0.0f;
   bool visible = false;  // spaces have nothing to draw
 };
@@ -43,6 +44,9 @@ class FontFace : public GlyphMetrics {
   float Descent() const override { return descent_; }
   float LineGap() const override { return lineGap_; }
   bool HasGlyph(char32_t codepoint) const;
+  // For a glyph drawn screenHeight pixels tall: the inverse of how much its field value changes
+  // from one screen pixel to the next.
+  static float FieldSharpness(const Glyph& glyph, float screenHeight);
 
  private:
   int GlyphIndex(char32_t codepoint);

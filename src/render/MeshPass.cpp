@@ -97,11 +97,20 @@ void MeshPass::SortNearestFirst(const engine::Vec3& eye) {
                 return glm::distance(engine::Vec3(a.model[3]), eye) <
                        glm::distance(engine::Vec3(b.model[3]), eye);
               });
-  const auto flat = [](const Batch& batch) {
-    return batch.key.kind == MeshKind::Quad || !batch.key.detailed;
+  // Plain batches hold the ground pieces: the widest of them (the land around the lot) goes
+  // last of all.
+  for (Batch& batch : batches_) {
+    batch.widest = 0.0f;
+    for (const MeshInstance& instance : batch.instances)
+      batch.widest = std::max({batch.widest, glm::length(engine::Vec3(instance.model[0])),
+                               glm::length(engine::Vec3(instance.model[2]))});
+  }
+  const auto order = [](const Batch& batch) {
+    const bool plain = batch.key.kind == MeshKind::Quad || !batch.key.detailed;
+    return std::pair{plain, plain ? batch.widest : 0.0f};
   };
   std::stable_sort(batches_.begin(), batches_.end(),
-                   [&flat](const Batch& a, const Batch& b) { return flat(a) < flat(b); });
+                   [&order](const Batch& a, const Batch& b) { return order(a) < order(b); });
 }
 
 void MeshPass::Begin(const FrameView& view) const {

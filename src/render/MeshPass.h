@@ -46,7 +46,8 @@ class MeshPass {
   struct Batch {
     BatchKey key;
     std::vector<MeshInstance> instances;
-    size_t first = 0;  // index of its first instance in the uploaded buffer
+    size_t first = 0;     // index of its first instance in the uploaded buffer
+    float widest = 0.0f;  // the largest extent of its instances along x or z
   };
   Batch& BatchFor(const BatchKey& key);
   void SortNearestFirst(const engine::Vec3& eye);

@@ -1,5 +1,6 @@
 #include "render/Renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/scene/Camera.h"
@@ -8,6 +9,17 @@
 #include "render/Shaders.h"
 
 namespace render {
+namespace {
+
+// Whether the top edge of the camera's view rises to the horizon or above.
+bool SeesTheHorizon(const engine::Camera& camera) {
+  const engine::Vec2 screen = camera.scene().ScreenSize();
+  const engine::Vec3 top = camera.ScreenPointToRay({screen.x * 0.5f, screen.y}).direction;
+  const engine::Vec3 corner = camera.ScreenPointToRay({0.0f, screen.y}).direction;
+  return std::max(top.y, corner.y) > -0.02f;
+}
+
+}  // namespace
 
 Renderer::Renderer(std::string fontPath)
     : ui_(std::move(fontPath)), sky_("sky", kSkyVertexShader, kSkyFragmentShader) {
@@ -83,8 +95,9 @@ FrameStats Renderer::Render(engine::Scene& scene, glm::ivec2 framebuffer) {
     particles_.Prepare(contents.particles);
     stats.drawCalls += meshes_.DrawOpaque(view, textures_);
     glDisable(GL_CULL_FACE);
-    // The sky after the shapes, at the far plane: only the pixels nothing covers are shaded.
-    stats.drawCalls += DrawSky(view);
+    // The sky after the shapes, at the far plane, so only the pixels nothing covers are
+    // shaded; a camera looking down below the horizon sees none, and the clear colour does.
+    if (SeesTheHorizon(*contents.camera)) stats.drawCalls += DrawSky(view);
     stats.drawCalls += shadows_.Draw(view);
     stats.drawCalls += meshes_.DrawSeeThrough(view, textures_);
     stats.drawCalls += particles_.Draw(view);

@@ -217,21 +217,22 @@ void main() {
 }
 )";
 
-// Widgets in screen pixels from one atlas: mode 0 a premultiplied picture tinted by the vertex
-// colour, 1 a glyph's distance field, 2 the same glyph drawn bold.
+// Widgets in screen pixels from one atlas: a premultiplied picture tinted by the vertex colour,
+// or a glyph's distance field cut at its edge and smoothed over about a pixel. Both are worked
+// out and one is kept, which a software rasteriser runs faster than a branch.
 const char* const kUiVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-layout(location = 3) in float a_mode;
+layout(location = 3) in vec2 a_glyph;  // sharpness (0 for a picture), edge
 uniform vec2 u_screen;
 out vec2 v_uv;
 out vec4 v_color;
-out float v_mode;
+flat out vec2 v_glyph;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
-  v_mode = a_mode;
+  v_glyph = a_glyph;
   gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -240,20 +241,15 @@ const char* const kUiFragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
-in float v_mode;
+flat in vec2 v_glyph;
 uniform sampler2D u_atlas;
 out vec4 o_color;
 void main() {
   vec4 texel = texture(u_atlas, v_uv);
-  if (v_mode < 0.5) {
-    o_color = texel * vec4(v_color.rgb * v_color.a, v_color.a);
-    return;
-  }
-  float distance = texel.a;
-  float width = max(fwidth(distance) * 0.7, 0.01);
-  float edge = v_mode > 1.5 ? 0.42 : 0.5;
-  float coverage = smoothstep(edge - width, edge + width, distance) * v_color.a;
-  o_color = vec4(v_color.rgb * coverage, coverage);
+  vec4 picture = texel * vec4(v_color.rgb * v_color.a, v_color.a);
+  float coverage = clamp((texel.a - v_glyph.y) * v_glyph.x + 0.5, 0.0, 1.0) * v_color.a;
+  vec4 glyph = vec4(v_color.rgb * coverage, coverage);
+  o_color = v_glyph.x > 0.0 ? glyph : picture;
 }
 )";
 

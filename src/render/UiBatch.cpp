@@ -37,7 +37,7 @@ int UiBatch::Draw(StreamBuffer& vertices, StreamBuffer& indices) const {
   attribute(0, 2, GL_FLOAT, false, offsetof(UiVertex, position));
   attribute(1, 2, GL_FLOAT, false, offsetof(UiVertex, uv));
   attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color));
-  attribute(3, 1, GL_FLOAT, false, offsetof(UiVertex, shade));
+  attribute(3, 2, GL_FLOAT, false, offsetof(UiVertex, glyphSharpness));
   int draws = 0;
   for (const Run& run : runs_) {
     if (run.clip) {

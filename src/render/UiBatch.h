@@ -10,14 +10,15 @@
 
 namespace render {
 
-// How a widget vertex is shaded (see kUiFragmentShader).
-enum class UiShade : uint8_t { Picture = 0, Glyph = 1, BoldGlyph = 2 };
-
+// One corner of a widget's triangles (see kUiFragmentShader).
 struct UiVertex {
   engine::Vec2 position;  // screen pixels, origin bottom left
   engine::Vec2 uv;
   uint8_t color[4];
-  float shade;
+  // 0 for a picture. For a glyph: how fast its distance field rises per screen pixel, inverted,
+  // so the outline is smoothed over about one pixel at any size.
+  float glyphSharpness;
+  float glyphEdge;  // the field value of the outline: lower draws the glyph bolder
 };
 
 // A screen rectangle that clips what follows, in pixels from the bottom left.

@@ -17,6 +17,8 @@ namespace render {
 namespace {
 
 constexpr float kInvisible = 1.0f / 512.0f;
+constexpr float kRegularEdge = 0.5f;
+constexpr float kBoldEdge = 0.42f;
 // Canvas units per sprite pixel at a sprite's own pixels per unit of 100.
 constexpr float kReferencePixelsPerUnit = 100.0f;
 
@@ -121,7 +123,8 @@ void UiPass::AddPolygon(const UiPolygon& polygon, const engine::Mat4& toScreen,
     fan[i].position = engine::Vec2(toScreen * engine::Vec4(polygon.points[i], 0.0f, 1.0f));
     fan[i].uv = region.At(uvMin + (uvMax - uvMin) * polygon.uv[i]);
     PackColor(color, fan[i].color);
-    fan[i].shade = static_cast<float>(UiShade::Picture);
+    fan[i].glyphSharpness = 0.0f;
+    fan[i].glyphEdge = 0.0f;
   }
   batch_.AddFan(region.texture, fan);
 }
@@ -155,7 +158,7 @@ void UiPass::AddText(engine::Text& text) {
   const TextLayout::Style style{static_cast<float>(text.fontSize), text.alignment,
                                 text.lineSpacing};
   const float size = style.fontSize;
-  const UiShade shade = text.bold ? UiShade::BoldGlyph : UiShade::Glyph;
+  const float edge = text.bold ? kBoldEdge : kRegularEdge;
   std::vector<UiVertex> quad(4);
   for (const PlacedGlyph& placed :
        TextLayout::Arrange(text.Codepoints(), *font, style, rect.Rect())) {
@@ -168,8 +171,11 @@ void UiPass::AddText(engine::Text& text) {
       quad[i].position = engine::Vec2(toScreen * engine::Vec4(polygon.points[i], 0.0f, 1.0f));
       quad[i].uv = glyph.region.At(polygon.uv[i]);
       PackColor(color, quad[i].color);
-      quad[i].shade = static_cast<float>(shade);
+      quad[i].glyphEdge = edge;
     }
+    const float screenHeight = glm::distance(quad[0].position, quad[3].position);
+    const float sharpness = FontFace::FieldSharpness(glyph, screenHeight);
+    for (UiVertex& corner : quad) corner.glyphSharpness = sharpness;
     batch_.AddFan(glyph.region.texture, quad);
   }
 }
