@@ -53,6 +53,11 @@ void ScreenScenario::SetUp() {
   game = std::make_unique<GameHarness>(options);
   ASSERT_TRUE(game->booted());
   ASSERT_TRUE(RunUntilOnTop(UIPanelType::HOME_PAGE, 3.0f)) << "the in-level screen never came up";
+  // On the first day the in-level screen offers the sign-in page as it starts; these tests
+  // begin on the in-level screen alone.
+  game->RunFrames(2);
+  while (StackNames().size() > 1) Back();
+  ASSERT_TRUE(IsOnTop(UIPanelType::HOME_PAGE));
   // The game's own assets, with the level images in a folder of the test's.
   assets_ = FreshFolder();
   for (const auto& entry : std::filesystem::directory_iterator(UNPARK_SOURCE_ASSETS))
