@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 
@@ -106,6 +108,9 @@ struct BadImage {
   std::vector<std::string> rows;
   std::string mentions;
 };
+
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const BadImage& c, std::ostream* os) { *os << c.name; }
 
 class BadImages : public ::testing::TestWithParam<BadImage> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <queue>
 #include <random>
@@ -35,6 +37,9 @@ struct KnownLot {
   std::vector<std::string> rows;
   int fewestFlicks;  // -1: unsolvable
 };
+
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const KnownLot& c, std::ostream* os) { *os << c.name; }
 
 class KnownLots : public ::testing::TestWithParam<KnownLot> {};
 

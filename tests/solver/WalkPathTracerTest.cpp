@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ struct Walk {
   std::vector<std::string> rows;
   std::vector<Cell> path;
 };
+
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const Walk& c, std::ostream* os) { *os << c.name; }
 
 class Walks : public ::testing::TestWithParam<Walk> {};
 
