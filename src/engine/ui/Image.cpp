@@ -12,7 +12,9 @@ namespace engine {
 void Image::DeclareFields(FieldSet& fields) {
   Graphic::DeclareFields(fields);
   fields.Asset("sprite", sprite);
-  AddEnumField(fields, "type", type, std::array<std::string_view, 3>{"Simple", "Sliced", "Filled"});
+  // "type" names the component in a template, so the image type goes by another name.
+  AddEnumField(fields, "imageType", type,
+               std::array<std::string_view, 3>{"Simple", "Sliced", "Filled"});
   AddEnumField(fields, "fillMethod", fillMethod,
                std::array<std::string_view, 3>{"Horizontal", "Vertical", "Radial360"});
   fields.Add("fillOrigin", fillOrigin);
