@@ -9,9 +9,10 @@ namespace render {
 // The sun and the sky's fill light.
 struct DirectionalLight {
   engine::Vec3 towardsLight = glm::normalize(engine::Vec3(-0.45f, 1.0f, -0.6f));
-  engine::Vec3 color{0.78f, 0.74f, 0.66f};
-  engine::Vec3 skyAmbient{0.56f, 0.6f, 0.68f};
-  engine::Vec3 groundAmbient{0.36f, 0.34f, 0.32f};
+  // A warm sun over a cool sky: lit tops glow, the sides facing away stay blue-grey.
+  engine::Vec3 color{0.86f, 0.79f, 0.66f};
+  engine::Vec3 skyAmbient{0.5f, 0.56f, 0.68f};
+  engine::Vec3 groundAmbient{0.34f, 0.32f, 0.3f};
 };
 
 // What every pass of one frame draws with.

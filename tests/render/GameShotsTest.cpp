@@ -1,7 +1,7 @@
 // The real game booted headless and drawn offscreen at 540 x 960, driven through the pointer as
 // a player would: the same lot in three themes, a car in the middle of its slide, a driver's
-// face after a bump, and the hint hand. Each test checks that what it shows is on screen;
-// with RENDER_SHOTS_DIR set it also leaves its pictures there as PNG files.
+// face after a bump, the hint hand and the confetti of a won level. Each test checks that what it
+// shows is on screen; with RENDER_SHOTS_DIR set it also leaves its pictures there as PNG files.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "OffscreenScene.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/resources/PngDecoder.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
@@ -199,6 +201,21 @@ TEST_F(GameShots, TheHintHandShowsAfterTheHintButton) {
   game_->RunFrames(20);
   Shot("hint-hand");
   EXPECT_GT(PixelsOf(*hand), 300);
+}
+
+TEST_F(GameShots, ConfettiFromTheCameraFillsTheScreen) {
+  LoadLot("lane");
+  const ScreenCapture before = Shot();
+  engine::Camera* camera = game_->scene().MainCamera();
+  ASSERT_NE(camera, nullptr);
+  const auto effects = camera->gameObject().GetComponentsInChildren<engine::ParticleSystem>();
+  ASSERT_FALSE(effects.empty()) << "the main camera carries no confetti";
+  for (engine::ParticleSystem* effect : effects) effect->Play();
+  game_->RunFrames(40);
+  const ScreenCapture during = Shot("confetti");
+  // Flakes all over the screen, its upper and lower halves alike.
+  EXPECT_GT(ChangedPixels(before, during, {0, kScreen.y / 2}, kScreen), 2000);
+  EXPECT_GT(ChangedPixels(before, during, {0, 0}, {kScreen.x, kScreen.y / 2}), 2000);
 }
 
 }  // namespace

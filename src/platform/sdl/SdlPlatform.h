@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,11 @@ class SdlPlatform : public Platform {
   void EndFrame(Scene& scene) override;
   void Detach(Scene& scene) override;
 
+  // Called before every frame, after the window's own events, so that code (the autoplay bot)
+  // can drive the pointer as the mouse does.
+  using Driver = std::function<void(Scene& scene, long frame)>;
+  void SetDriver(Driver driver) { driver_ = std::move(driver); }
+
  private:
   explicit SdlPlatform(SdlOptions options) : options_(std::move(options)) {}
   bool OpenWindow(std::string& error);
@@ -69,6 +75,7 @@ class SdlPlatform : public Platform {
   std::optional<SDL_FingerID> finger_;  // the touch that drives the pointer
   uint64_t lastTick_ = 0;
   long frame_ = 0;
+  Driver driver_;
 };
 
 }  // namespace engine
