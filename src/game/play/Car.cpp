@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
@@ -12,6 +15,7 @@
 #include "engine/scene/FieldSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
@@ -28,6 +32,11 @@ constexpr float kHonkDelay = 0.05f;
 constexpr float kMinFlickPixels = 1.0f;
 constexpr float kInstantSpeed = 1e6f;
 const char* const kReactionClip = "YSelf";
+constexpr size_t kFrontEffectChild = 1;
+constexpr size_t kBackEffectChild = 2;
+// The tilt of a car that was run into: up to 10 degrees about the axis across the impact.
+constexpr float kTiltDegreesPerUnit = 5.0f;
+constexpr float kTiltSeconds = 0.2f;
 
 // The screen movement of a gesture, in pixels.
 engine::Vec2 FlickOf(const engine::PointerEvent& event, const engine::Vec3& downPos) {
@@ -50,6 +59,32 @@ void CollectObstacleDistances(const std::vector<engine::RaycastHit>& hits,
     engine::Collider* collider = hit.collider.get();
     if (collider && !collider->gameObject().CompareTag("Road")) distances.push_back(hit.distance);
   }
+}
+
+std::string FormatNumber(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// How far a car standing across a lane must slide down (-x or -z) or up to leave it.
+struct ClearingRoom {
+  float down;
+  float up;
+};
+
+ClearingRoom RoomToClear(const engine::Vec3& lane, const Car& blocker) {
+  const engine::Vec3 at = blocker.transform().Position();
+  const float half = static_cast<float>(blocker.carLenth / 2);
+  if (blocker.carState == CarState::Z) {
+    // The lane runs along x; the blocker gets its body off it along z.
+    const float offset = at.z - lane.z;
+    return {offset + half + 1.0f, -offset + half + 1.0f};
+  }
+  const float apart = std::abs(at.x - lane.x);
+  const float farSide = apart + half + 1.0f;
+  const float nearSide = static_cast<float>(blocker.carLenth) - apart;
+  return at.x >= lane.x ? ClearingRoom{farSide, nearSide} : ClearingRoom{nearSide, farSide};
 }
 
 void RecordNames(const std::vector<engine::RaycastHit>& hits, std::vector<std::string>& names) {
@@ -188,13 +223,34 @@ void Car::HandleContact(engine::Collider& other) {
   HitOther(direction);
 }
 
-// The jolt, smoke and sound of the car that ran into something are added with the in-level
-// screen.
-void Car::HitOther(const engine::Vec3& /*direction*/) {}
+void Car::HitOther(const engine::Vec3& direction) {
+  engine::Animation* animation = animationSelf.get();
+  // One jolt at a time: the contact repeats on every physics step of the overlap.
+  if (!ifPlayAnimation || (animation && animation->IsPlaying())) return;
+  if (TipManager::Instance) TipManager::Instance->isTipOver(false);
+  PlayServices::PlaySound(SoundType::CarHit);
+  if (engine::ParticleSystem* effect = ImpactEffect(direction)) effect->Play();
+  if (animation) animation->Play(kReactionClip);
+}
 
-// The tilt and the unhappy face of the car that was run into are added with the in-level
-// screen.
-void Car::BeHit(const engine::Vec3& /*direction*/) {}
+engine::ParticleSystem* Car::ImpactEffect(const engine::Vec3& direction) const {
+  bool back = carState == CarState::Z ? direction.z < 0.0f : direction.x > 0.0f;
+  engine::GameObject* holder = gameObject().Child(back ? kBackEffectChild : kFrontEffectChild);
+  return holder ? holder->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
+}
+
+void Car::BeHit(const engine::Vec3& direction) {
+  if (hitTwee.IsPlaying()) return;
+  engine::GameObject* body = Body();
+  float length = glm::length(direction);
+  // Cars standing on the same spot give no impact to tilt about.
+  if (!body || !(length > 0.0f)) return;
+  engine::Vec3 n = direction / length;
+  engine::Vec3 axis(-2.0f * n.z, 0.0f, 2.0f * n.x);
+  PlayServices::ShowExpression(false, *this);
+  hitTwee = engine::DoLocalRotate(body->transform(), axis * kTiltDegreesPerUnit, kTiltSeconds)
+                .SetLoops(2, engine::LoopType::Yoyo);
+}
 
 // ---------------------------------------------------------------------------------------
 // Measurement
@@ -248,6 +304,25 @@ Car* Car::GetCarFromArray(const std::vector<engine::RaycastHit>& hits) const {
     return !car->isInRoad && car->carState != carState ? car : nullptr;
   }
   return nullptr;
+}
+
+void Car::CheckTipCar() {
+  for (const auto* hits : {&hitsOne, &hitsTwo, &hitsThree, &hitsFour})
+    if (Car* blocker = GetCarFromArray(*hits)) CheckOtherTipCar(*blocker);
+}
+
+void Car::CheckOtherTipCar(Car& blocker) {
+  if (!TipManager::Instance) return;
+  const ClearingRoom needed = RoomToClear(transform().Position(), blocker);
+  TipManager& tips = *TipManager::Instance;
+  if (blocker.moveDistanceDownOrLeft > needed.down) {
+    tips.tipMoveCar = &blocker;
+    tips.isRightOrUp = false;
+  } else if (blocker.moveDistanceUpOrRight > needed.up) {
+    if (blocker.carState == CarState::Z) engine::Log::Info(FormatNumber(needed.up));
+    tips.tipMoveCar = &blocker;
+    tips.isRightOrUp = true;
+  }
 }
 
 // ---------------------------------------------------------------------------------------

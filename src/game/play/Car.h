@@ -14,6 +14,7 @@
 namespace engine {
 class Animation;
 class GameObject;
+class ParticleSystem;
 }  // namespace engine
 
 // One movable car of the lot. A flick launches a fixed-length slide along the car's axis; a
@@ -47,8 +48,18 @@ class Car : public engine::Component {
   // Started by the road segment: honks if the car is still held back shortly after.
   engine::Routine CheckIfInRoad();
   // Reactions to a contact; direction points from the hit car towards the hitter.
+  // The hit car tilts about the impact and its driver pulls a face; ignored while the tilt
+  // of an earlier hit plays.
   void BeHit(const engine::Vec3& direction);
+  // The car that ran into something jolts, throws up smoke at its front or back and honks;
+  // ignored while its jolt plays and after a pedestrian accident.
   void HitOther(const engine::Vec3& direction);
+  // The hint's second search: for every car across this car's way that its last measurement
+  // found, whether that car can slide clear of this car's lane.
+  void CheckTipCar();
+  // Suggests blocker to the hint when it can slide far enough along its axis to clear this
+  // car's lane, the way down (-x or -z) before the way up.
+  void CheckOtherTipCar(Car& blocker);
 
   // The body holder (first child), under which the skin model sits and which tilts.
   engine::GameObject* Body() const;
@@ -101,4 +112,8 @@ class Car : public engine::Component {
                         std::vector<std::string>& firstNames, std::vector<std::string>& secondNames,
                         float& freeDistance);
   void OfferAsTip(bool isRightOrUp);
+  // The smoke at the end of the car that struck the other object. The second child sits at
+  // the model's front, the third at its back, and a Z car stands turned so that its front
+  // faces -z.
+  engine::ParticleSystem* ImpactEffect(const engine::Vec3& direction) const;
 };

@@ -9,6 +9,7 @@
 #include "game/play/Road.h"
 #include "game/play/RoadManager.h"
 #include "game/play/TipManager.h"
+#include "game/play/UITip.h"
 #include "game/play/Woman.h"
 
 void RegisterPlayComponents(engine::ComponentRegistry& registry) {
@@ -21,4 +22,5 @@ void RegisterPlayComponents(engine::ComponentRegistry& registry) {
   registry.Register<Prop>("Prop");
   registry.Register<Woman>("Woman");
   registry.Register<TipManager>("TipManager");
+  registry.Register<UITip>("UITip");
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "game/core/SoundType.h"
 #include "game/ui/UIPanelType.h"
 
 class Car;
+
+namespace engine {
+class Scene;
+}
 
 // The few things the lot asks of the other services: whether the in-level screen takes
 // input, a face over a car, opening a result screen, a sound effect. Each does nothing when
@@ -14,4 +19,10 @@ struct PlayServices {
   static void ShowExpression(bool win, Car& car);
   static void Push(UIPanelType type);
   static void PlaySound(SoundType sound);
+
+  // Where a world point shows on screen through the main camera, in pixels.
+  static engine::Vec2 ScreenPointOf(engine::Scene& scene, const engine::Vec3& world);
+  // A screen point as the anchored position of a widget pinned to the middle of a panel
+  // that covers the root canvas: canvas units from the canvas centre.
+  static engine::Vec2 CanvasPointOf(engine::Scene& scene, engine::Vec2 screen);
 };

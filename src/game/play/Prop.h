@@ -9,10 +9,16 @@ class Prop : public engine::Component {
   ENGINE_COMPONENT(Prop)
   void DeclareFields(engine::FieldSet& fields) override;
 
+  void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
-  // direction: prop position - car position.
+  // Tips the wobbling part (the first child) away from the car and back. direction: prop
+  // position - car position.
   void BeHit(const engine::Vec3& direction);
 
   bool canAnimation = false;
+
+ private:
+  // The wobbling part's rotation at rest, which every wobble returns to.
+  engine::Quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -25,7 +27,8 @@ class TipManager : public engine::Component {
   // Marking the hint stale recomputes it while the hint is on.
   void isTipOver(bool value);
 
-  // Computes and shows the hint.
+  // Computes and shows the hint: a car that can leave at once if there is one, else a car
+  // standing across another's way that can slide far enough to clear it.
   void HandleCarTip();
 
   bool istip = false;
@@ -34,4 +37,9 @@ class TipManager : public engine::Component {
   bool isRightOrUp = false;
   engine::Ref<Car> tipMoveCar;
   engine::Ref<UITip> uiTip;
+
+ private:
+  // The cars of the lot that have not reached the road.
+  static std::vector<Car*> CarsOffRoad();
+  void ShowHand(Car* car);
 };
