@@ -7,6 +7,7 @@
 #include "game/GameComponents.h"
 #include "game/bridge/AdControl.h"
 #include "game/bridge/AndroidControl.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -82,6 +83,16 @@ bool GameHarness::RunUntil(const std::function<bool()>& condition, float maxSeco
     if (condition()) return true;
   }
   return condition();
+}
+
+void GameHarness::BackToInLevelScreen() {
+  // The boot opens the in-level screen one frame after start, and its first start runs the
+  // daily check a frame or two later.
+  RunFrames(5);
+  if (!UIManager::Instance) return;
+  while (UIManager::Instance->BackToLastPanel()) {
+  }
+  RunFrames(1);
 }
 
 void GameHarness::Press(engine::Vec2 screen) {

@@ -40,6 +40,10 @@ class GameHarness {
   // Runs until the condition holds (checked after every frame); false on timeout.
   bool RunUntil(const std::function<bool()>& condition, float maxSeconds);
 
+  // The first start of a day opens the sign-in page over the in-level screen; tests about the
+  // lot go back until the in-level screen is alone on the stack.
+  void BackToInLevelScreen();
+
   // Pointer actions, each taking effect at the start of the next frame.
   void Press(engine::Vec2 screen);
   void MoveTo(engine::Vec2 screen);

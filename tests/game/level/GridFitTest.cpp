@@ -16,6 +16,7 @@ class GridFitTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(game.booted());
     game.RunFrames(3);
+    game.BackToInLevelScreen();
     ASSERT_NE(LoadScene::Instance, nullptr);
     LoadScene::Instance->ClaenLevel();
     LoadScene::Instance->LoadLevel(LevelImages::Read("lane"));

@@ -28,6 +28,7 @@ void LotScenario::SetUp() {
   options.scriptedHost = true;
   game = std::make_unique<GameHarness>(options);
   ASSERT_TRUE(game->booted());
+  game->BackToInLevelScreen();
   ASSERT_TRUE(game->RunUntil([] { return PlayServices::IsHomePageOnTop(); }, 3.0f))
       << "the in-level screen never came up";
 }

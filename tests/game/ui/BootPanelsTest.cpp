@@ -17,6 +17,7 @@ class BootPanelsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(game.booted());
     game.RunFrames(3);
+    game.BackToInLevelScreen();
     ASSERT_NE(UIManager::Instance, nullptr);
     home = dynamic_cast<HomePage*>(UIManager::Instance->TopPanel());
     ASSERT_NE(home, nullptr) << "the boot routine opens the in-level screen (UIRoot::OnInit)";
@@ -32,7 +33,9 @@ TEST_F(BootPanelsTest, InLevelScreenIsTheOnlyPanelUnderTheCanvas) {
   EXPECT_EQ(UIRoot::Instance, canvas->GetComponent<UIRoot>());
   EXPECT_EQ(home->gameObject().Parent(), canvas);
   EXPECT_EQ(UIManager::Instance->mPanelStack.size(), 1u);
-  EXPECT_EQ(game.log().Count("HomePage>>Enter"), 1u);
+  // Entered once by the boot; resuming it under the day's sign-in page logs Enter again.
+  EXPECT_EQ(game.log().Count("HomePage>>Enter"), 1u + game.log().Count("HomePage>>Resume"));
+  EXPECT_EQ(game.log().Count("HomePage>>Exit"), 0u);
   EXPECT_TRUE(home->IsShown());
   EXPECT_TRUE(home->IsInteractable());
 }
