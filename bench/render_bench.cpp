@@ -145,6 +145,7 @@ void Report(benchmark::State& state, const render::FrameStats& stats, double pro
       state.iterations() ? processorSeconds * 1000.0 / static_cast<double>(state.iterations()) : 0;
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["shapes"] = stats.meshInstances;
+  state.counters["culled"] = stats.culledShapes;
   state.counters["widget_quads"] = stats.uiQuads;
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -10,9 +10,10 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kRoundSegments = 16;   // around cylinders, cones and spheres
-constexpr int kSphereRings = 8;      // pole to pole
-constexpr int kRoundedBoxSteps = 2;  // per half face; 8 steps round each edge
+constexpr int kRoundSegments = 12;  // around cylinders, cones and spheres
+constexpr int kSphereRings = 6;     // pole to pole
+constexpr int kRoundedBoxSteps =
+    1;  // per half face: two steps round each edge, plenty at phone size
 
 MeshVertex Plain(Vec3 position, Vec3 normal, Vec2 uv) {
   return MeshVertex{position, normal, uv, Vec3(0.0f)};

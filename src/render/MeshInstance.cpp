@@ -27,6 +27,16 @@ engine::Mat4 NormalMatrix(const engine::Mat4& model) {
   return engine::Mat4(glm::transpose(glm::inverse(linear)));
 }
 
+float MeshInstance::BoundingRadius(const engine::MeshRenderer& renderer) {
+  // Every shape fills the box of its size; the farthest corner of that box from its centre.
+  const engine::Mat4 world = renderer.transform().LocalToWorld();
+  const engine::Vec3 half = glm::abs(renderer.size) * 0.5f;
+  const engine::Vec3 x = engine::Vec3(world[0]) * half.x, y = engine::Vec3(world[1]) * half.y,
+                     z = engine::Vec3(world[2]) * half.z;
+  return std::max({glm::length(x + y + z), glm::length(x + y - z), glm::length(x - y + z),
+                   glm::length(x - y - z)});
+}
+
 MeshKind MeshInstance::DrawnKind(const engine::MeshRenderer& renderer, MeshKind named) {
   if (named == MeshKind::RoundedBox && renderer.cornerRadius < kSmallestRadius)
     return MeshKind::Box;

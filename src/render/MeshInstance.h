@@ -20,6 +20,9 @@ struct MeshInstance {
   // The kind a renderer is drawn as: a rounded box without rounding is a box.
   static MeshKind DrawnKind(const engine::MeshRenderer& renderer, MeshKind named);
   static MeshInstance From(const engine::MeshRenderer& renderer, MeshKind kind);
+  // The centre of the drawn shape, and the radius of a ball around it, in the world.
+  engine::Vec3 Centre() const { return engine::Vec3(model[3]); }
+  static float BoundingRadius(const engine::MeshRenderer& renderer);
   // Needs the per-pixel highlight or the bevel glint.
   bool Detailed() const { return params.y < 0.5f && (params.z > 0.0f || params.w > 0.0f); }
 };

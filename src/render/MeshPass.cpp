@@ -9,6 +9,7 @@
 #include "engine/scene/MeshRenderer.h"
 #include "render/Shaders.h"
 #include "render/TextureCache.h"
+#include "render/ViewFrustum.h"
 
 namespace render {
 namespace {
@@ -61,6 +62,8 @@ MeshPass::Batch& MeshPass::BatchFor(const BatchKey& key) {
 
 void MeshPass::Prepare(const std::vector<engine::MeshRenderer*>& renderers, const FrameView& view) {
   for (Batch& batch : batches_) batch.instances.clear();
+  const ViewFrustum frustum(view.viewProjection);
+  culled_ = 0;
   for (engine::MeshRenderer* renderer : renderers) {
     const std::optional<MeshKind> named = ParseMeshKind(renderer->mesh);
     if (!named) {
@@ -73,6 +76,11 @@ void MeshPass::Prepare(const std::vector<engine::MeshRenderer*>& renderers, cons
     const engine::Material& material = renderer->material();
     if (material.color.a <= 0.0f) continue;
     const MeshInstance instance = MeshInstance::From(*renderer, kind);
+    // Shapes out of sight cost the vertex stage all the same; leave them out.
+    if (!frustum.MayShow(instance.Centre(), MeshInstance::BoundingRadius(*renderer))) {
+      ++culled_;
+      continue;
+    }
     BatchFor(BatchKey{kind, material.texture, material.color.a < 0.999f, instance.Detailed()})
         .instances.push_back(instance);
   }

@@ -34,6 +34,8 @@ class MeshPass {
   int DrawOpaque(const FrameView& view, TextureCache& textures);
   int DrawSeeThrough(const FrameView& view, TextureCache& textures);
   int InstanceCount() const { return static_cast<int>(instances_.size()); }
+  // Renderers left out this frame because they lie outside the view.
+  int CulledCount() const { return culled_; }
 
  private:
   struct BatchKey {
@@ -62,6 +64,7 @@ class MeshPass {
   std::vector<Batch> batches_;
   std::vector<MeshInstance> instances_;
   std::set<std::string> unknownMeshes_;  // named once in the log each
+  int culled_ = 0;
 };
 
 }  // namespace render

@@ -102,6 +102,7 @@ FrameStats Renderer::Render(engine::Scene& scene, glm::ivec2 framebuffer) {
     stats.drawCalls += meshes_.DrawSeeThrough(view, textures_);
     stats.drawCalls += particles_.Draw(view);
     stats.meshInstances = meshes_.InstanceCount();
+    stats.culledShapes = meshes_.CulledCount();
     stats.shadows = shadows_.Count();
     stats.particles = particles_.Count();
   }

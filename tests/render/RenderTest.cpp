@@ -139,7 +139,24 @@ TEST(RenderTest, ManyShapesAndWidgetsDrawInAFewBatches) {
   view.Draw();
   // Sky, ground quad, bodies, wheels, shadows, and the canvas in one atlas.
   EXPECT_LE(view.lastStats().drawCalls, 6);
-  EXPECT_EQ(view.lastStats().meshInstances, 121);
+  EXPECT_EQ(view.lastStats().meshInstances + view.lastStats().culledShapes, 121);
+}
+
+TEST(RenderTest, ShapesOutOfSightAreLeftOutAndShapesAtTheEdgeKept) {
+  OffscreenScene view;
+  SKIP_WITHOUT_GL(view);
+  view.AddShape("Behind", "box", {0, 1, -40}, {2, 2, 2}, {1, 0, 0, 1});
+  view.AddShape("FarLeft", "box", {-60, 1, 0}, {2, 2, 2}, {1, 0, 0, 1});
+  // A long wall whose middle is off screen but whose end reaches into it.
+  ASSERT_LT(view.PixelOf({-12, 0.5f, 0}).x, 0);
+  view.AddShape("Reaching", "box", {-12, 0.5f, 0}, {20, 1, 1}, {0.1f, 0.9f, 0.1f, 1});
+  const ScreenCapture shot = view.Draw();
+  EXPECT_EQ(view.lastStats().culledShapes, 2);
+  EXPECT_EQ(view.lastStats().meshInstances, 2);  // the ground and the wall
+  const glm::ivec2 wallEnd = view.PixelOf({-2.5f, 0.5f, 0});
+  ASSERT_GE(wallEnd.x, 0);
+  const glm::u8vec4 pixel = shot.At(wallEnd.x, wallEnd.y);
+  EXPECT_GT(pixel.g, pixel.r + 40);
 }
 
 }  // namespace
