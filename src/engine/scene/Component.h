@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,13 +45,15 @@ class Component : public Trackable {
   // The name templates use for this component type.
   virtual std::string_view TypeName() const { return "Component"; }
 
-  // Life cycle, in the order the scene calls them.
+  // Life cycle, in the order the scene calls them. The base versions of the three per-frame
+  // hooks tell the scene that this type does not use them, so it stops calling them; an
+  // override must not call the base version.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+  virtual void Update() { unusedHooks_ |= kUpdateHook; }
+  virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -73,7 +76,12 @@ class Component : public Trackable {
   friend class GameObject;
   friend class Scene;
 
+  static constexpr uint8_t kFixedUpdateHook = 1;
+  static constexpr uint8_t kUpdateHook = 2;
+  static constexpr uint8_t kLateUpdateHook = 4;
+
   GameObject* owner_ = nullptr;
+  uint8_t unusedHooks_ = 0;  // per-frame hooks whose base version ran
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -51,6 +51,9 @@ void Scene::OnComponentAwake(Component& c) {
   if (c.awoken_) return;
   c.awoken_ = true;
   behaviours_.emplace_back(&c);
+  fixedUpdaters_.emplace_back(&c);
+  updaters_.emplace_back(&c);
+  lateUpdaters_.emplace_back(&c);
   pendingStart_.emplace_back(&c);
   c.Awake();
   if (c.enabled_ && !c.enableCalled_ && !c.destroyed_ && c.owner_->activeInHierarchy()) {
@@ -193,12 +196,22 @@ void Scene::RunStarts() {
 }
 
 template <class Fn>
-void Scene::ForEachLiveComponent(Fn&& fn) {
-  const size_t count = behaviours_.size();
+void Scene::RunHook(std::vector<Ref<Component>>& list, uint8_t hook, Fn&& fn) {
+  // Components woken during the pass are appended and wait for the next frame; the pass
+  // compacts the entries it visited in place.
+  const size_t count = list.size();
+  size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i].get();
-    if (c && c->started_ && c->IsActiveAndEnabled()) fn(*c);
+    Component* c = list[i].get();
+    if (!c || (c->unusedHooks_ & hook)) continue;
+    if (c->started_ && c->IsActiveAndEnabled()) fn(*c);
+    c = list[i].get();
+    if (!c || (c->unusedHooks_ & hook)) continue;
+    if (kept != i) list[kept] = std::move(list[i]);
+    ++kept;
   }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+             list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Scene::Frame(float deltaTime) {
@@ -211,16 +224,16 @@ void Scene::Frame(float deltaTime) {
   // A small slack keeps float drift from dropping a step that is due.
   while (fixedAccumulator_ + 1e-5f >= time_.fixedDeltaTime) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    RunHook(fixedUpdaters_, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
   }
 
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PointerPhase();
   RunStarts();
-  ForEachLiveComponent([](Component& c) { c.Update(); });
+  RunHook(updaters_, Component::kUpdateHook, [](Component& c) { c.Update(); });
   routines_.Run(time_.time, time_.frameCount);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->TweenPhase(deltaTime);
-  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  RunHook(lateUpdaters_, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
   FlushDestroyed();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
 }

@@ -104,13 +104,19 @@ class Scene {
 
  private:
   void RunStarts();
+  // Calls fn on every started, active and enabled component of the list, dropping those that
+  // are gone or do not use the hook.
   template <class Fn>
-  void ForEachLiveComponent(Fn&& fn);
+  void RunHook(std::vector<Ref<Component>>& list, uint8_t hook, Fn&& fn);
   void DestroyNow(GameObject& object);
   void CallDestroy(GameObject& object);
 
   std::unique_ptr<GameObject> root_;
   std::vector<Ref<Component>> behaviours_;  // live, woken components in wake order
+  // The components that may use each per-frame hook, in wake order.
+  std::vector<Ref<Component>> fixedUpdaters_;
+  std::vector<Ref<Component>> updaters_;
+  std::vector<Ref<Component>> lateUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
