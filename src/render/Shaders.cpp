@@ -245,6 +245,11 @@ flat in vec2 v_glyph;
 uniform sampler2D u_atlas;
 out vec4 o_color;
 void main() {
+#ifdef PLAIN
+  // A widget of one colour, such as the veil behind a dialog, reads no texture at all.
+  o_color = vec4(v_color.rgb * v_color.a, v_color.a);
+  return;
+#endif
   vec4 texel = texture(u_atlas, v_uv);
   vec4 picture = texel * vec4(v_color.rgb * v_color.a, v_color.a);
   float coverage = clamp((texel.a - v_glyph.y) * v_glyph.x + 0.5, 0.0, 1.0) * v_color.a;

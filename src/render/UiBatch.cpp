@@ -22,7 +22,8 @@ void UiBatch::AddFan(GLuint texture, const std::vector<UiVertex>& fan) {
   runs_.back().indexCount = indices_.size() - runs_.back().firstIndex;
 }
 
-int UiBatch::Draw(StreamBuffer& vertices, StreamBuffer& indices) const {
+int UiBatch::Draw(StreamBuffer& vertices, StreamBuffer& indices, const GlProgram& plain,
+                  const GlProgram& textured) const {
   if (runs_.empty()) return 0;
   vertices.Upload(vertices_.data(), vertices_.size() * sizeof(UiVertex));
   indices.Upload(indices_.data(), indices_.size() * sizeof(uint32_t));
@@ -47,7 +48,8 @@ int UiBatch::Draw(StreamBuffer& vertices, StreamBuffer& indices) const {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, run.texture);
+    (run.texture ? textured : plain).Use();
+    if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(run.firstIndex * sizeof(uint32_t)));
     ++draws;

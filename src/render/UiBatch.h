@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "render/Gl.h"
+#include "render/GlProgram.h"
 #include "render/StreamBuffer.h"
 
 namespace render {
@@ -33,10 +34,12 @@ class UiBatch {
  public:
   void Clear();
   void SetClip(std::optional<ScissorRect> clip) { clip_ = clip; }
-  // A fan of triangles around points[0].
+  // A fan of triangles around points[0]; texture 0 for a widget of plain colour.
   void AddFan(GLuint texture, const std::vector<UiVertex>& fan);
-  // Draws everything with the bound UI program; returns the number of draws.
-  int Draw(StreamBuffer& vertices, StreamBuffer& indices) const;
+  // Draws everything, plain runs with the plain program and the rest with the textured one;
+  // returns the number of draws.
+  int Draw(StreamBuffer& vertices, StreamBuffer& indices, const GlProgram& plain,
+           const GlProgram& textured) const;
   size_t VertexCount() const { return vertices_.size(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float kInvisible = 1.0f / 512.0f;
 constexpr float kRegularEdge = 0.5f;
 constexpr float kBoldEdge = 0.42f;
+constexpr float kPlainShare = 0.05f;  // of the screen: a plain widget this large reads no texture
 // Canvas units per sprite pixel at a sprite's own pixels per unit of 100.
 constexpr float kReferencePixelsPerUnit = 100.0f;
 
@@ -63,10 +65,17 @@ ImageShape ShapeOf(const engine::Image& image) {
   return shape;
 }
 
+std::string PlainVariant(const char* source) {
+  std::string text(source);
+  return text.insert(text.find('\n') + 1, "#define PLAIN 1\n");
+}
+
 }  // namespace
 
 UiPass::UiPass(std::string fontPath)
-    : fontPath_(std::move(fontPath)), program_("ui", kUiVertexShader, kUiFragmentShader) {
+    : fontPath_(std::move(fontPath)),
+      program_("ui", kUiVertexShader, kUiFragmentShader),
+      plainProgram_("plain ui", kUiVertexShader, PlainVariant(kUiFragmentShader).c_str()) {
   glGenVertexArrays(1, &vertexArray_);
 }
 
@@ -133,7 +142,7 @@ void UiPass::AddImage(engine::Image& image) {
   const engine::Color color = image.DrawColor();
   if (color.a < kInvisible) return;
   const engine::Mat4 toScreen = image.rectTransform().LocalToScreenMatrix();
-  AtlasRegion region = atlas_.White();
+  AtlasRegion region = PlainRegionFor(image, toScreen);
   engine::Vec2 uvMin(0.0f), uvMax(1.0f);
   if (image.sprite && image.sprite->texture) {
     const engine::Texture& texture = *image.sprite->texture;
@@ -147,6 +156,19 @@ void UiPass::AddImage(engine::Image& image) {
   }
   for (const UiPolygon& polygon : ShapeOf(image).Build(image.DrawnRect()))
     AddPolygon(polygon, toScreen, region, uvMin, uvMax, color);
+}
+
+AtlasRegion UiPass::PlainRegionFor(engine::Image& image, const engine::Mat4& toScreen) const {
+  // A large widget of one colour (a veil behind a dialog, a panel) is drawn without reading a
+  // texture, which saves a software rasteriser much of its work; small ones keep sampling the
+  // atlas's white spot, so they stay in the same draw as the pictures and glyphs around them.
+  const engine::UiRect rect = image.DrawnRect();
+  const engine::Vec2 a(toScreen * engine::Vec4(rect.min, 0.0f, 1.0f));
+  const engine::Vec2 b(toScreen * engine::Vec4(rect.max().x, rect.min.y, 0.0f, 1.0f));
+  const engine::Vec2 c(toScreen * engine::Vec4(rect.min.x, rect.max().y, 0.0f, 1.0f));
+  const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  const float screen = static_cast<float>(framebuffer_.x) * static_cast<float>(framebuffer_.y);
+  return area > kPlainShare * screen ? AtlasRegion{} : atlas_.White();
 }
 
 void UiPass::AddText(engine::Text& text) {
@@ -181,18 +203,20 @@ void UiPass::AddText(engine::Text& text) {
 }
 
 int UiPass::Draw(glm::ivec2 framebuffer) {
-  if (!program_.Valid() || batch_.VertexCount() == 0) return 0;
-  program_.Use();
-  glUniform2f(program_.Uniform("u_screen"), static_cast<float>(framebuffer.x),
-              static_cast<float>(framebuffer.y));
-  glUniform1i(program_.Uniform("u_atlas"), 0);
+  if (!program_.Valid() || !plainProgram_.Valid() || batch_.VertexCount() == 0) return 0;
+  for (const GlProgram* program : {&plainProgram_, &program_}) {
+    program->Use();
+    glUniform2f(program->Uniform("u_screen"), static_cast<float>(framebuffer.x),
+                static_cast<float>(framebuffer.y));
+    glUniform1i(program->Uniform("u_atlas"), 0);
+  }
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(vertexArray_);
-  const int draws = batch_.Draw(vertices_, indices_);
+  const int draws = batch_.Draw(vertices_, indices_, plainProgram_, program_);
   glBindVertexArray(0);
   return draws;
 }

@@ -40,6 +40,7 @@ class UiPass {
   void Visit(engine::GameObject& object, std::optional<ScissorRect> clip);
   void AddImage(engine::Image& image);
   void AddText(engine::Text& text);
+  AtlasRegion PlainRegionFor(engine::Image& image, const engine::Mat4& toScreen) const;
   void AddPolygon(const UiPolygon& polygon, const engine::Mat4& toScreen, const AtlasRegion& region,
                   engine::Vec2 uvMin, engine::Vec2 uvMax, engine::Color color);
   FontFace* Font();
@@ -48,6 +49,7 @@ class UiPass {
   std::unique_ptr<FontFace> font_;
   bool fontTried_ = false;
   GlProgram program_;
+  GlProgram plainProgram_;
   GLuint vertexArray_ = 0;
   UiAtlas atlas_;
   UiBatch batch_;
