@@ -131,6 +131,16 @@ class ShopHostTest : public ShopTest {
   ShopHostTest() : ShopTest(WithHost()) {}
 };
 
+TEST_F(ShopTest, InLevelShopButtonOpensTheShop) {
+  Tap(game, screens::TopPanel<HomePage>()->shopBtn->gameObject());
+  game.RunSeconds(kEntrySeconds);
+  auto* shop = screens::TopPanel<ShopPage>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(screens::StackNames(), (std::vector<std::string>{"HomePage", "ShopPage"}));
+  EXPECT_EQ(shop->transform().LocalScale(), engine::Vec3(1.0f));
+  EXPECT_EQ(PriceLabel(*shop), "500");
+}
+
 TEST_F(ShopTest, BuyButtonNeedsMoreCoinsThanThePrice) {
   struct Case {
     std::vector<int> extraSkins;

@@ -131,6 +131,16 @@ TEST_F(SignTest, EachDayShowsWhetherItIsClaimedClaimableOrLocked) {
   }
 }
 
+TEST_F(SignTest, InLevelSignInButtonOpensTheCalendar) {
+  SetCalendar(2, {0});
+  Tap(game, screens::TopPanel<HomePage>()->signBtn->gameObject());
+  game.RunSeconds(kSlideSeconds);
+  auto* page = screens::TopPanel<SignPage>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Look(DayItem(*page, 0)), kClaimed);
+  EXPECT_EQ(Look(DayItem(*page, 1)), kClaimable);
+}
+
 TEST_F(SignTest, DaysShowTheRewardsThePopupPays) {
   SignPage& page = OpenSignPage();
   for (int day = 0; day < PlayData::kSignInDays; ++day) {
