@@ -18,9 +18,14 @@ void SkipAlsaWithoutSoundCards() {
 
 SdlAudioOutput::SdlAudioOutput() = default;
 
-SdlAudioOutput::~SdlAudioOutput() {
-  if (device_) SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+SdlAudioOutput::~SdlAudioOutput() { Close(); }
+
+void SdlAudioOutput::Close() {
+  if (device_) {
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  device_ = 0;
 }
 
 bool SdlAudioOutput::Open(std::string& whyNot) {

@@ -20,6 +20,8 @@ class SdlAudioOutput {
 
   // Opens the default output and starts it; false (with the reason) when there is none.
   bool Open(std::string& whyNot);
+  // Stops the device's thread; safe to call when it never opened or is closed already.
+  void Close();
   std::shared_ptr<AudioMixer> mixer() const { return mixer_; }
 
  private:

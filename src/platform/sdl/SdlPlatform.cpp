@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -42,6 +43,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot open a window (") + SDL_GetError() +
             "); is there a display? run with --headless to play without one";
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a player would see a game
+  // that seems to hang. Those run only when asked for by name (SDL_VIDEODRIVER).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!std::getenv("SDL_VIDEODRIVER") &&
+      (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    SDL_Quit();
+    error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with "
+            "--headless to play without a window, or under xvfb-run";
     return nullptr;
   }
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
@@ -87,6 +98,7 @@ bool SdlPlatform::OpenWindow(std::string& error) {
 }
 
 SdlPlatform::~SdlPlatform() {
+  audio_.Close();
   renderer_.reset();
   DestroyWindowAndContext();
   SDL_Quit();
