@@ -11,6 +11,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/base/Log.h"
 #include "game/GameComponents.h"
+#include "game/bot/AutoplayBot.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -49,6 +50,29 @@ std::unique_ptr<engine::Platform> MakePlatform(const unpark::CommandLine& cl, st
   return engine::SdlPlatform::Create(window, error);
 }
 
+// The bot acts before every frame, through whichever platform runs the game.
+void InstallDriver(engine::Platform& platform, AutoplayBot& bot) {
+  auto drive = [&bot](engine::Scene& scene, long frame) { bot.Drive(scene, frame); };
+  if (auto* headless = dynamic_cast<engine::HeadlessPlatform*>(&platform))
+    headless->SetDriver(drive);
+  else if (auto* window = dynamic_cast<engine::SdlPlatform*>(&platform))
+    window->SetDriver(drive);
+}
+
+void PrintLine(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+// A bot run succeeds only when the bot won every level; a run that ended before it was done
+// (the window closed, --frames ran out) is a failure too.
+int AutoplayResult(const AutoplayBot& bot) {
+  if (bot.Finished()) return bot.ExitCode();
+  std::fprintf(stderr, "unpark: autoplay stopped after %d of %d levels\n", bot.LevelsWon(),
+               bot.LevelsToPlay());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +103,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::unique_ptr<AutoplayBot> bot;
+  if (cl.autoplay > 0) {
+    bot = std::make_unique<AutoplayBot>(cl.autoplay, PrintLine);
+    InstallDriver(*platform, *bot);
+  }
+
   engine::Runtime runtime(options, std::move(platform));
   if (!runtime.Boot()) return 1;
-  return runtime.Run(cl.frames);
+  const int exitCode = runtime.Run(cl.frames);
+  return bot ? AutoplayResult(*bot) : exitCode;
 }

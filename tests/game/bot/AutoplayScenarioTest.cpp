@@ -1,0 +1,162 @@
+// The bot playing the real game headless: real levels from a fresh save, the screens between
+// them, a drawn lot where a flick must wait for the pedestrian, and flicks at the corners of
+// the largest lot.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BotScenario.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/bot/AutoplayBot.h"
+#include "game/bot/FlickDriver.h"
+#include "game/level/LoadScene.h"
+#include "game/play/Car.h"
+#include "game/play/Woman.h"
+#include "solver/LotDecoder.h"
+#include "solver/Solver.h"
+
+namespace {
+
+using ::testing::MatchesRegex;
+
+int FewestFlicks(int image) {
+  const std::string path =
+      std::string(UNPARK_SOURCE_ASSETS) + "/Level/" + std::to_string(image) + ".png";
+  auto lot = solver::LotDecoder::Load(path);
+  if (!lot) return -1;
+  return solver::Solver(lot.value()).Solve().FlickCount();
+}
+
+std::string WonLine(int level, int flicks) {
+  return "level " + std::to_string(level) + ": won in " + std::to_string(flicks) +
+         " flicks, [0-9]+\\.[0-9] s";
+}
+
+}  // namespace
+
+TEST_F(BotScenario, WinsTheFirstLevelsInTheFewestFlicksAndTapsThroughWinAndTreasure) {
+  Boot(1);
+  ASSERT_TRUE(RunBot(3));
+  EXPECT_EQ(bot->ExitCode(), 0);
+  ASSERT_EQ(lines.size(), 3u);
+  for (int level = 1; level <= 3; ++level)
+    EXPECT_THAT(lines[level - 1], MatchesRegex(WonLine(level, FewestFlicks(level))));
+  EXPECT_TRUE(game->log().Contains("WinPage>>Enter"));
+  // The third win brings the third key: the chests come first, and each key opens one.
+  EXPECT_TRUE(game->log().Contains("TreasurePage>>Enter"));
+  const PlayData saved = SavedData();
+  EXPECT_EQ(saved.Level(), 4);
+  EXPECT_EQ(saved.Key(), 0);
+  EXPECT_GT(saved.Coin(), 0);
+  // It stopped on the in-level screen of the next level, untouched.
+  EXPECT_EQ(LoadScene::Instance->cars.size(), 4u);
+}
+
+TEST_F(BotScenario, TapsThroughTheSkinRewardOfEveryFifthLevel) {
+  Boot(9);
+  ASSERT_TRUE(RunBot(1));
+  EXPECT_EQ(bot->ExitCode(), 0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], MatchesRegex(WonLine(9, FewestFlicks(9))));
+  EXPECT_TRUE(game->log().Contains("SkinPage>>Enter"));
+  EXPECT_TRUE(game->log().Contains("WinPage>>Enter"));
+  EXPECT_EQ(SavedData().Level(), 10);
+}
+
+TEST_F(BotScenario, WinsARealLevelWithAPedestrian) {
+  constexpr int kLevel = 21;
+  Boot(kLevel);
+  SettleOnLot();
+  ASSERT_NE(Pedestrian(), nullptr) << "level " << kLevel << " has no pedestrian now; pick one";
+  ASSERT_TRUE(RunBot(1));
+  EXPECT_EQ(bot->ExitCode(), 0) << (lines.empty() ? "" : lines.back());
+  EXPECT_FALSE(LoseScreenOpened());
+  EXPECT_EQ(SavedData().Level(), kLevel + 1);
+}
+
+// The one car can only leave upwards, through two cells of her walk; she starts on one of
+// them. The bot flicks once she is at the far end, and she stays clear for the whole slide.
+TEST_F(BotScenario, TimesAFlickAcrossThePedestrianWalk) {
+  Boot(1);
+  SettleOnLot();
+  ShowLot({
+      "#....#",
+      "......",
+      "****..",
+      "......",
+      "......",
+      "..AA..",
+      "..AA..",
+      "#.##.#",
+  });
+  Woman* woman = Pedestrian();
+  ASSERT_NE(woman, nullptr);
+  // Columns 2 and 3 are the car's lane: world x from -1.0 to 1.0 in this lot of six columns.
+  constexpr float kLaneWest = -1.0f;
+  constexpr float kHalfBody = 0.4f;
+  ASSERT_GT(woman->transform().Position().x, kLaneWest) << "she should start in the lane";
+  Car& car = CarAt(0);
+  float furthestEast = -100.0f;
+  bool slid = false;
+  watch = [&] {
+    if (!car.canMove || car.isInRoad) return;
+    slid = true;
+    furthestEast = std::max(furthestEast, woman->transform().Position().x + kHalfBody);
+  };
+  ASSERT_TRUE(RunBot(1));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], MatchesRegex(WonLine(1, 1)));
+  EXPECT_FALSE(LoseScreenOpened());
+  EXPECT_TRUE(slid);
+  EXPECT_LT(furthestEast, kLaneWest) << "she reached into the lane while the car slid";
+  EXPECT_TRUE(game->log().Contains("waiting for the pedestrian"));
+}
+
+// Cars of both axes at the corners and the middle of the largest lot, where the slant of the
+// camera turns their axes most on screen.
+TEST_F(BotScenario, FlickDriverLaunchesEveryCarTheWayAsked) {
+  const std::vector<std::string> lot = {
+      "#..........#",  //
+      "AAA.........",  //
+      "AAA.......BB",  //
+      "..........BB",  //
+      "..........BB",  //
+      "............",  //
+      "............",  //
+      ".....EEE....",  //
+      ".....EEE....",  //
+      "............",  //
+      "............",  //
+      "............",  //
+      "CC..........",  //
+      "CC..........",  //
+      "CC......DDDD",  //
+      "#.......DDDD",
+  };
+  Boot(1);
+  SettleOnLot();
+  ShowLot(lot);
+  const size_t cars = LoadScene::Instance->cars.size();
+  ASSERT_EQ(cars, 5u);
+  for (size_t k = 0; k < cars; ++k) {
+    for (int sign : {1, -1}) {
+      SCOPED_TRACE("car " + std::to_string(k) + (sign > 0 ? " forwards" : " backwards"));
+      ShowLot(lot);
+      Car& car = CarAt(k);
+      FlickDriver flick;
+      std::string why;
+      ASSERT_TRUE(flick.Start(game->scene(), car, sign, why)) << why;
+      drive = [&flick](engine::Scene& scene) { flick.Step(scene.input()); };
+      game->RunUntil([&] { return !flick.Busy(); }, 1.0f);
+      drive = nullptr;
+      // A car at the lot's edge meets the road at once and stops there.
+      ASSERT_TRUE(car.canMove || car.isInRoad) << "the car was not launched";
+      const engine::Vec3 launch = car.endPos - car.startPos;
+      const float along = car.carState == CarState::X ? launch.x : launch.z;
+      EXPECT_GT(along * static_cast<float>(sign), 0.0f);
+    }
+  }
+}
