@@ -9,6 +9,7 @@
 
 #include "BotScenario.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/bot/FlickDriver.h"
@@ -98,13 +99,15 @@ TEST_F(BotScenario, TimesAFlickAcrossThePedestrianWalk) {
   constexpr float kLaneWest = -1.0f;
   constexpr float kHalfBody = 0.4f;
   ASSERT_GT(woman->transform().Position().x, kLaneWest) << "she should start in the lane";
-  Car& car = CarAt(0);
+  // The lot goes when the screens build the next level; the handles say so.
+  const engine::Ref<Car> car(&CarAt(0));
+  const engine::Ref<Woman> walker(woman);
   float furthestEast = -100.0f;
   bool slid = false;
   watch = [&] {
-    if (!car.canMove || car.isInRoad) return;
+    if (!car || !walker || !car->canMove || car->isInRoad) return;
     slid = true;
-    furthestEast = std::max(furthestEast, woman->transform().Position().x + kHalfBody);
+    furthestEast = std::max(furthestEast, walker->transform().Position().x + kHalfBody);
   };
   ASSERT_TRUE(RunBot(1));
   ASSERT_EQ(lines.size(), 1u);
