@@ -218,5 +218,15 @@ TEST_F(GameShots, ConfettiFromTheCameraFillsTheScreen) {
   EXPECT_GT(ChangedPixels(before, during, {0, 0}, {kScreen.x, kScreen.y / 2}), 2000);
 }
 
+TEST_F(GameShots, TheHousePageShowsTheHouseSceneThroughItsOwnCamera) {
+  LoadLot("lane");
+  const ScreenCapture lot = Shot();
+  ASSERT_NE(InLevelScreen(), nullptr);
+  InLevelScreen()->SwitchToHousePage();
+  game_->RunFrames(30);
+  const ScreenCapture house = Shot("house-page");
+  EXPECT_GT(ChangedPixels(lot, house, {0, 0}, kScreen), kScreen.x * kScreen.y / 3);
+}
+
 }  // namespace
 }  // namespace render::testing
