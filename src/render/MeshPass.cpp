@@ -73,7 +73,9 @@ void MeshPass::Prepare(const std::vector<engine::MeshRenderer*>& renderers, cons
       continue;
     }
     const MeshKind kind = MeshInstance::DrawnKind(*renderer, *named);
-    const engine::Material& material = renderer->material();
+    // Read the first material without material(), which would add one to an empty list.
+    if (renderer->materials.empty()) continue;
+    const engine::Material& material = renderer->materials.front();
     if (material.color.a <= 0.0f) continue;
     const MeshInstance instance = MeshInstance::From(*renderer, kind);
     // Shapes out of sight cost the vertex stage all the same; leave them out.

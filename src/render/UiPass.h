@@ -28,6 +28,7 @@ class UiPass {
   // fontPath: the TrueType font every text is drawn with; none draws no text.
   explicit UiPass(std::string fontPath);
   ~UiPass();
+  bool Valid() const { return program_.Valid() && plainProgram_.Valid(); }
   const std::string& FontPath() const { return fontPath_; }
   void SetFontPath(std::string path);
 
