@@ -199,7 +199,9 @@ Node LotTemplates::Woman() {
   Node root("Woman");
   // A car reaches her only from the lane she walks in, never from the next one.
   root.Component(Parts::Plain("Woman"))
-      .Component(Parts::Trigger({0.8f, 1.6f, 0.8f}, {0, 0.8f, 0}))
+      // Her box turns with her: 0.7 keeps its half diagonal inside the gap to a car parked
+      // in the next cell, so turning beside a parked car is not an accident.
+      .Component(Parts::Trigger({0.7f, 1.6f, 0.7f}, {0, 0.8f, 0}))
       .Component(Parts::Animation({shock}, false, "Shock"))
       .Child(body);
   return root;

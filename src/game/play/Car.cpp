@@ -168,7 +168,9 @@ void Car::SetNewMove(const engine::Vec3& target, float setSpeed) {
 void Car::AdvanceSlide(float deltaTime) {
   if (!canMove) return;
   moveTime += deltaTime * speed;
-  transform().SetPosition(glm::mix(startPos, endPos, std::min(moveTime, 1.0f)));
+  // Written as start + offset so a coordinate the slide does not change stays exactly as it
+  // was: the back-off rule tests the cross-axis difference against exactly zero.
+  transform().SetPosition(startPos + (endPos - startPos) * std::min(moveTime, 1.0f));
   if (moveTime < 1.0f) return;
   canMove = false;
   if (ifPlayAnimation) oldPos = transform().Position();

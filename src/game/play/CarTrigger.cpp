@@ -47,15 +47,21 @@ void CarTrigger::OnEnable() {
   reachedRoad_ = car ? car->joinedRoadIndex : -1;
 }
 
-bool CarTrigger::IsOnTheWay(int roadIndex) const {
-  return reachedRoad_ < 0 || (roadIndex >= reachedRoad_ && roadIndex <= reachedRoad_ + 1);
+bool CarTrigger::IsOnTheWay(const Road& road) const {
+  if (reachedRoad_ < 0) return true;
+  // The exit counts only after the last stretch (or for a car that joined at the exit), so a
+  // car turning on the corner beside it is not counted out early.
+  if (road.isOver) return reachedRoad_ >= kLastStretch || road.roadIndex == reachedRoad_;
+  // Any segment further on counts: a turning car's box may reach past the next segment, and a
+  // segment it is already inside when it gets there never reports an entry again.
+  return road.roadIndex >= reachedRoad_;
 }
 
 void CarTrigger::OnTriggerEnter(engine::Collider& other) {
   Car* car = OwnerCar();
   if (!car || !car->moveInRoad || !other.gameObject().CompareTag("Road")) return;
   Road* road = other.gameObject().GetComponent<Road>();
-  if (!road || !IsOnTheWay(road->roadIndex)) return;
+  if (!road || !IsOnTheWay(*road)) return;
   reachedRoad_ = road->roadIndex;
   // A car drives through the exit once; it is counted out once.
   if (road->isOver && !countingOut_) {

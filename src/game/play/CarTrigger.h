@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class Car;
+class Road;
 
 // Sits on a child of a car and is enabled when the drive begins: it turns the car at every
 // road segment and counts it out at the exit.
@@ -25,10 +26,12 @@ class CarTrigger : public engine::Component {
  private:
   // Records the win in the saved progress and opens the next screen.
   void WinLevel();
-  // A segment the car is really driving into: the one it stands in or the next in driving
-  // order. While it turns on the corner next to the exit its box brushes the exit, which
-  // must not count it out before it has driven round.
-  bool IsOnTheWay(int roadIndex) const;
+  // A segment the car is really driving into: one at or past the furthest it reached, and the
+  // exit only from the last stretch. While it turns on the corner next to the exit its box
+  // brushes the exit, which must not count it out before it has driven round.
+  bool IsOnTheWay(const Road& road) const;
+  // The segment before the exit.
+  static constexpr int kLastStretch = 7;
 
   // The furthest segment the car has driven into.
   int reachedRoad_ = -1;
