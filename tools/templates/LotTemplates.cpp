@@ -8,12 +8,17 @@
 namespace {
 
 const Color kAsphalt = Hex(0x3a3d44);
+const Color kCentrePaint = Hex(0xf2d24b);
+const Color kEdgePaint = Hex(0xf4f6fa);
+// The edge lines' offset from a straight's centre, in its unit width (3 on the ground).
+constexpr float kEdgeLine = 0.45f;
 // Tall enough that a car's box, which stands 0 to 1 above the ground, always meets it.
 constexpr float kTriggerHeight = 1.0f;
 
 Node Cone() {
   Node model("Model");
-  model.Child(Parts::Box("Base", {0.7f, 0.06f, 0.7f}, Hex(0xff7a1a), {0, 0.03f, 0}))
+  model
+      .Child(Parts::ShadowedShape("Base", "box", {0.7f, 0.06f, 0.7f}, Hex(0xff7a1a), {0, 0.03f, 0}))
       .Child(Parts::Shape("Cone", "cone", {0.52f, 0.8f, 0.52f}, Hex(0xff7a1a), {0, 0.46f, 0}))
       .Child(Parts::Shape("Band", "cylinder", {0.36f, 0.1f, 0.36f}, Hex(0xffffff), {0, 0.5f, 0}));
   return model;
@@ -21,7 +26,9 @@ Node Cone() {
 
 Node Barrel() {
   Node model("Model");
-  model.Child(Parts::Shape("Drum", "cylinder", {0.7f, 0.9f, 0.7f}, Hex(0x2f6fe0), {0, 0.45f, 0}))
+  model
+      .Child(Parts::ShadowedShape("Drum", "cylinder", {0.7f, 0.9f, 0.7f}, Hex(0x2f6fe0),
+                                  {0, 0.45f, 0}))
       .Child(
           Parts::Shape("RingLow", "cylinder", {0.72f, 0.06f, 0.72f}, Hex(0xffc21a), {0, 0.25f, 0}))
       .Child(Parts::Shape("RingHigh", "cylinder", {0.72f, 0.06f, 0.72f}, Hex(0xffc21a),
@@ -31,14 +38,14 @@ Node Barrel() {
 
 Node Planter() {
   Node model("Model");
-  model.Child(Parts::Box("Tub", {0.8f, 0.4f, 0.8f}, Hex(0x8a5a3b), {0, 0.2f, 0}))
+  model.Child(Parts::ShadowedShape("Tub", "box", {0.8f, 0.4f, 0.8f}, Hex(0x8a5a3b), {0, 0.2f, 0}))
       .Child(Parts::Shape("Bush", "sphere", {0.8f, 0.7f, 0.8f}, Hex(0x3f9e4a), {0, 0.72f, 0}));
   return model;
 }
 
 Node Crate() {
   Node model("Model");
-  model.Child(Parts::Box("Box", {0.8f, 0.8f, 0.8f}, Hex(0xc8934f), {0, 0.4f, 0}))
+  model.Child(Parts::ShadowedShape("Box", "box", {0.8f, 0.8f, 0.8f}, Hex(0xc8934f), {0, 0.4f, 0}))
       .Child(Parts::Box("SlatLow", {0.82f, 0.1f, 0.82f}, Hex(0x9c6b36), {0, 0.15f, 0}))
       .Child(Parts::Box("SlatHigh", {0.82f, 0.1f, 0.82f}, Hex(0x9c6b36), {0, 0.65f, 0}));
   return model;
@@ -46,7 +53,9 @@ Node Crate() {
 
 Node Hydrant() {
   Node model("Model");
-  model.Child(Parts::Shape("Foot", "cylinder", {0.5f, 0.08f, 0.5f}, Hex(0xb02722), {0, 0.04f, 0}))
+  model
+      .Child(Parts::ShadowedShape("Foot", "cylinder", {0.5f, 0.08f, 0.5f}, Hex(0xb02722),
+                                  {0, 0.04f, 0}))
       .Child(Parts::Shape("Barrel", "cylinder", {0.34f, 0.7f, 0.34f}, Hex(0xd8322c), {0, 0.39f, 0}))
       .Child(Parts::Shape("Cap", "sphere", {0.34f, 0.22f, 0.34f}, Hex(0xd8322c), {0, 0.74f, 0}))
       .Child(Parts::Box("Nozzles", {0.52f, 0.12f, 0.14f}, Hex(0xb02722), {0, 0.5f, 0}));
@@ -55,7 +64,9 @@ Node Hydrant() {
 
 Node Bin() {
   Node model("Model");
-  model.Child(Parts::Shape("Can", "cylinder", {0.6f, 0.8f, 0.6f}, Hex(0x2f8f5b), {0, 0.4f, 0}))
+  model
+      .Child(
+          Parts::ShadowedShape("Can", "cylinder", {0.6f, 0.8f, 0.6f}, Hex(0x2f8f5b), {0, 0.4f, 0}))
       .Child(Parts::Shape("Lid", "cylinder", {0.66f, 0.06f, 0.66f}, Hex(0x23603f), {0, 0.83f, 0}));
   return model;
 }
@@ -65,7 +76,8 @@ Node Tyres() {
   for (int i = 0; i < 3; ++i)
     model.Child(Parts::Shape("Tyre" + std::to_string(i), "cylinder", {0.76f, 0.24f, 0.76f},
                              Hex(0x202124), {0, 0.12f + 0.25f * i, 0}));
-  model.Child(Parts::Shape("Hub", "cylinder", {0.34f, 0.76f, 0.34f}, Hex(0x6b6e73), {0, 0.38f, 0}));
+  model.Child(
+      Parts::ShadowedShape("Hub", "cylinder", {0.34f, 0.76f, 0.34f}, Hex(0x6b6e73), {0, 0.38f, 0}));
   return model;
 }
 
@@ -80,7 +92,9 @@ Node LotTemplates::Road() {
       .Component(Parts::Plain("Road"))
       .Component(Parts::Trigger({1.0f, kTriggerHeight, 1.0f}, {0, kTriggerHeight / 2.0f, 0}))
       .Component(Parts::Mesh("box", {1.0f, 0.02f, 1.0f}, kAsphalt, {0, 0.01f, 0}))
-      .Child(Parts::Box("CentreLine", {0.04f, 0.004f, 1.0f}, Hex(0xf2d24b), {0, 0.022f, 0}))
+      .Child(Parts::Box("CentreLine", {0.04f, 0.004f, 1.0f}, kCentrePaint, {0, 0.022f, 0}))
+      .Child(Parts::Box("EdgeLineLeft", {0.02f, 0.004f, 1.0f}, kEdgePaint, {-kEdgeLine, 0.022f, 0}))
+      .Child(Parts::Box("EdgeLineRight", {0.02f, 0.004f, 1.0f}, kEdgePaint, {kEdgeLine, 0.022f, 0}))
       .Child(exitFx);
   return root;
 }
@@ -90,7 +104,15 @@ Node LotTemplates::RoadCorner() {
   root.Tag("Road")
       .Component(Parts::Plain("Road"))
       .Component(Parts::Trigger({3.0f, kTriggerHeight, 3.0f}, {0, kTriggerHeight / 2.0f, 0}))
-      .Component(Parts::Mesh("box", {3.0f, 0.02f, 3.0f}, kAsphalt, {0, 0.01f, 0}));
+      .Component(Parts::Mesh("box", {3.0f, 0.02f, 3.0f}, kAsphalt, {0, 0.01f, 0}))
+      // The centre line turns from the -x side to the -z side; the outer sides get the edge
+      // line of the straights that meet here.
+      .Child(Parts::Box("CentreLineIn", {1.56f, 0.004f, 0.12f}, kCentrePaint, {-0.72f, 0.022f, 0}))
+      .Child(Parts::Box("CentreLineOut", {0.12f, 0.004f, 1.5f}, kCentrePaint, {0, 0.022f, -0.75f}))
+      .Child(Parts::Box("EdgeLineOuterX", {0.06f, 0.004f, 3.0f}, kEdgePaint,
+                        {3.0f * kEdgeLine, 0.022f, 0}))
+      .Child(Parts::Box("EdgeLineOuterZ", {3.0f, 0.004f, 0.06f}, kEdgePaint,
+                        {0, 0.022f, 3.0f * kEdgeLine}));
   return root;
 }
 
@@ -170,7 +192,8 @@ Node LotTemplates::Woman() {
   Node body("Body");
   body.Child(Parts::Box("LegLeft", {0.1f, 0.5f, 0.1f}, skin, {0.08f, 0.25f, 0}))
       .Child(Parts::Box("LegRight", {0.1f, 0.5f, 0.1f}, skin, {-0.08f, 0.25f, 0}))
-      .Child(Parts::Shape("Dress", "cone", {0.58f, 0.62f, 0.58f}, Hex(0xe85d8a), {0, 0.78f, 0}))
+      .Child(Parts::ShadowedShape("Dress", "cone", {0.58f, 0.62f, 0.58f}, Hex(0xe85d8a),
+                                  {0, 0.78f, 0}))
       .Child(Parts::Box("Torso", {0.34f, 0.34f, 0.22f}, Hex(0xe85d8a), {0, 1.1f, 0}))
       .Child(Parts::Shape("Head", "sphere", {0.3f, 0.3f, 0.3f}, skin, {0, 1.44f, 0}))
       .Child(

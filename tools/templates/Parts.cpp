@@ -91,6 +91,15 @@ Node Parts::Shape(const std::string& name, const std::string& shape, const Vec3&
   return node;
 }
 
+Node Parts::ShadowedShape(const std::string& name, const std::string& shape, const Vec3& size,
+                          const Color& color, const Vec3& position) {
+  Json mesh = Mesh(shape, size, color);
+  mesh["blobShadow"] = true;
+  Node node(name);
+  node.Position(position).Component(mesh);
+  return node;
+}
+
 Node Parts::Box(const std::string& name, const Vec3& size, const Color& color,
                 const Vec3& position) {
   return Shape(name, "box", size, color, position);

@@ -40,6 +40,9 @@ class Parts {
                     const Color& color, const Vec3& position);
   static Node Box(const std::string& name, const Vec3& size, const Color& color,
                   const Vec3& position);
+  // A shape that casts a soft blob shadow on the ground: the main part of a prop or a person.
+  static Node ShadowedShape(const std::string& name, const std::string& shape, const Vec3& size,
+                            const Color& color, const Vec3& position);
   // A wheel or a drum: a cylinder of the radius and width lying across local z.
   static Node Drum(const std::string& name, float radius, float width, const Color& color,
                    const Vec3& position);

@@ -11,8 +11,13 @@ namespace {
 constexpr float kBodyWidth = 1.5f;
 constexpr float kBodyHeight = 0.42f;
 constexpr float kSide = kBodyWidth / 2.0f + 0.01f;  // just outside the body's flanks
-constexpr unsigned kGlass = 0x2b3a4a;
+constexpr unsigned kGlass = 0x24384e;
+// See-through enough that the driver shows behind the windscreen.
+constexpr float kGlassAlpha = 0.62f;
 constexpr unsigned kTyre = 0x1c1c20;
+constexpr unsigned kTrim = 0x2a2c31;
+constexpr unsigned kSkinTone = 0xf2c9a0;
+constexpr unsigned kHair = 0x3b2a20;
 
 using Frame = SkinModels::Frame;
 using Style = SkinModels::Style;
@@ -83,15 +88,16 @@ std::vector<Style> MakeStyles() {
   styles[5] = {
       0xff77b4, 0xffffff, 0.5f, -0.04f, 0.42f, 0.16f, 0.27f, Extra::None, [](const Frame& f) {
         std::vector<Node> dots;
-        for (int i = 0; i < 3; ++i) {
-          const float x = (i - 1) * f.length * 0.3f;
+        for (int i = 0; i < 2; ++i) {
+          const float x = (i - 0.5f) * f.length * 0.46f;
           dots.push_back(Parts::Drum("DotL" + std::to_string(i), 0.11f, 0.02f, Hex(0xffffff),
                                      {x, f.bodyMiddle, kSide}));
           dots.push_back(Parts::Drum("DotR" + std::to_string(i), 0.11f, 0.02f, Hex(0xffffff),
                                      {x, f.bodyMiddle, -kSide}));
-          dots.push_back(Parts::Shape(
-              "DotTop" + std::to_string(i), "cylinder", {0.22f, 0.02f, 0.22f}, Hex(0xffffff),
-              {f.cabinX + (i - 1) * f.cabinLength * 0.3f, f.roofTop + 0.07f, (i - 1) * 0.3f}));
+          dots.push_back(Parts::Shape("DotTop" + std::to_string(i), "cylinder",
+                                      {0.22f, 0.02f, 0.22f}, Hex(0xffffff),
+                                      {f.cabinX + (i - 0.5f) * f.cabinLength * 0.4f,
+                                       f.roofTop + 0.06f, (i - 0.5f) * 0.5f}));
         }
         return dots;
       }};
@@ -128,15 +134,25 @@ std::vector<Style> MakeStyles() {
                  }
                  return parts;
                }};
-  styles[9] = {
-      0xd08a12, 0xf2c14a, 0.44f, -0.08f, 0.34f, 0.14f, 0.26f, Extra::Spoiler, [](const Frame& f) {
-        return FlankStrips("Gilt", f, 0.9f, 0.05f, f.bodyMiddle + 0.06f, 0xf2c14a);
-      }};
+  styles[9] = {0xd08a12,
+               0xf2c14a,
+               0.44f,
+               -0.08f,
+               0.34f,
+               0.14f,
+               0.26f,
+               Extra::Spoiler,
+               [](const Frame& f) {
+                 return FlankStrips("Gilt", f, 0.9f, 0.05f, f.bodyMiddle + 0.06f, 0xf2c14a);
+               },
+               0.95f};
   styles[10] = {
       0xff8614, 0x1b1b1f, 0.48f, -0.06f, 0.38f, 0.16f, 0.27f, Extra::Spoiler, [](const Frame& f) {
+        // A race number's roundel on each door, and a bonnet stripe.
         return Join({DoorDiscs("Ring", f, 0.2f, 0.0f, 0x1b1b1f),
                      DoorDiscs("Roundel", f, 0.16f, 0.01f, 0xffffff),
-                     FlankStrips("Skirt", f, 0.94f, 0.08f, f.bodyBottom + 0.05f, 0x1b1b1f)});
+                     {Parts::Box("BonnetStripe", {f.length * 0.3f, 0.02f, 0.3f}, Hex(0x1b1b1f),
+                                 {f.length * 0.33f, f.bodyTop + 0.01f, 0.0f})}});
       }};
   styles[11] = {
       0xffffff, 0xffffff, 0.48f, -0.05f, 0.4f, 0.16f, 0.27f, Extra::Spoiler, [](const Frame& f) {
@@ -190,8 +206,15 @@ std::vector<Node> SkinModels::Lights(const Frame& f) {
   const Vec3 size(0.04f, 0.1f, 0.28f);
   const float front = f.length / 2.0f;
   const float y = f.bodyMiddle + 0.06f;
-  return {Parts::Box("HeadlightLeft", size, Hex(0xfff6d0), {front, y, 0.5f}),
-          Parts::Box("HeadlightRight", size, Hex(0xfff6d0), {front, y, -0.5f}),
+  // Headlights glow whatever the light: they read as lamps from any side.
+  const auto headlight = [&](const std::string& name, float z) {
+    Json lamp = Parts::Mesh("roundedBox", size, Hex(0xfff6d0));
+    lamp["unlit"] = true;
+    Node node(name);
+    node.Position({front, y, z}).Component(lamp);
+    return node;
+  };
+  return {headlight("HeadlightLeft", 0.5f), headlight("HeadlightRight", -0.5f),
           Parts::Box("TaillightLeft", size, Hex(0xe0342f), {-front, y, 0.5f}),
           Parts::Box("TaillightRight", size, Hex(0xe0342f), {-front, y, -0.5f})};
 }
@@ -223,17 +246,37 @@ std::vector<Node> SkinModels::ExtraParts(Extra extra, const Frame& f) {
   return {};
 }
 
+std::vector<Node> SkinModels::Cabin(const Style& style, const Frame& f) {
+  const float glassHeight = f.roofTop - f.bodyTop;
+  Node glass =
+      Parts::Shape("Cabin", "roundedBox", {f.cabinLength, glassHeight, 1.3f},
+                   Hex(kGlass, kGlassAlpha), {f.cabinX, (f.bodyTop + f.roofTop) / 2.0f, 0.0f});
+  Json roofMesh = Parts::Mesh("roundedBox", {f.cabinLength * 0.9f, 0.07f, 1.26f}, Hex(style.roof));
+  roofMesh["gloss"] = Number(style.gloss);
+  Node roof("Roof");
+  roof.Position({f.cabinX, f.roofTop + 0.02f, 0.0f}).Component(roofMesh);
+  // The driver sits behind the windscreen on the left; the face turns to the camera's side.
+  const float headSize = std::min(0.3f, glassHeight * 0.8f);
+  const Vec3 head(f.cabinX + f.cabinLength * 0.16f, f.bodyTop + headSize * 0.62f, 0.3f);
+  return {glass, roof, Parts::Shape("DriverHead", "sphere", Vec3(headSize), Hex(kSkinTone), head),
+          Parts::Shape("DriverHair", "sphere", {headSize * 0.9f, headSize * 0.5f, headSize * 1.02f},
+                       Hex(kHair), head + Vec3(-headSize * 0.14f, headSize * 0.3f, 0.0f))};
+}
+
 Node SkinModels::Model(const Style& style, int length) {
   const Frame f = Measure(style, length);
+  Json paint = Parts::Mesh("roundedBox", {f.length, kBodyHeight, kBodyWidth}, Hex(style.paint),
+                           {0.0f, f.bodyMiddle, 0.0f});
+  paint["cornerRadius"] = Number(0.14);
+  paint["blobShadow"] = true;
+  paint["gloss"] = Number(style.gloss);
   Node root("Skin");
-  root.Component(Parts::Mesh("roundedBox", {f.length, kBodyHeight, kBodyWidth}, Hex(style.paint),
-                             {0.0f, f.bodyMiddle, 0.0f}))
-      .Component(Parts::Plain("InitCarColor"));
-  root.Child(Parts::Shape("Cabin", "roundedBox", {f.cabinLength, f.roofTop - f.bodyTop, 1.3f},
-                          Hex(kGlass), {f.cabinX, (f.bodyTop + f.roofTop) / 2.0f, 0.0f}));
-  root.Child(Parts::Box("Roof", {f.cabinLength * 0.86f, 0.06f, 1.22f}, Hex(style.roof),
-                        {f.cabinX, f.roofTop + 0.03f, 0.0f}));
-  root.Children(Wheels(f)).Children(Lights(f)).Children(ExtraParts(style.extra, f));
+  root.Component(paint).Component(Parts::Plain("InitCarColor"));
+  // One dark band round the body's foot reads as both bumpers and the sills.
+  root.Child(Parts::Box("Bumpers", {f.length + 0.08f, 0.12f, kBodyWidth - 0.06f}, Hex(kTrim),
+                        {0.0f, f.bodyBottom + 0.05f, 0.0f}));
+  root.Children(Cabin(style, f)).Children(Wheels(f)).Children(Lights(f));
+  root.Children(ExtraParts(style.extra, f));
   if (style.markings) root.Children(style.markings(f));
   return root;
 }

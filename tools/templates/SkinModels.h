@@ -40,6 +40,7 @@ class SkinModels {
     float wheelRadius = 0.27f;
     Extra extra = Extra::None;
     std::function<std::vector<Node>(const Frame&)> markings;
+    float gloss = 0.55f;  // of the paint
   };
 
   static void AddAll(TemplateSet& set, int minLength, int maxLength);
@@ -50,5 +51,7 @@ class SkinModels {
   static Frame Measure(const Style& style, int length);
   static std::vector<Node> Wheels(const Frame& frame);
   static std::vector<Node> Lights(const Frame& frame);
+  // The cabin's glass, its roof and the driver seen through the windscreen.
+  static std::vector<Node> Cabin(const Style& style, const Frame& frame);
   static std::vector<Node> ExtraParts(Extra extra, const Frame& frame);
 };

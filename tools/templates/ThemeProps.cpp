@@ -20,15 +20,16 @@ Node ThemeProps::RoundTree(const std::string& name, unsigned crown, float size) 
   const float h = 1.2f + size;
   return Item(name)
       .Child(Parts::Shape("Trunk", "cylinder", {0.25f, h, 0.25f}, Hex(0x7a5232), {0, h / 2, 0}))
-      .Child(Parts::Shape("Crown", "sphere", {1.6f + size, 1.5f + size, 1.6f + size}, Hex(crown),
-                          {0, h + 0.5f, 0}));
+      .Child(Parts::ShadowedShape("Crown", "sphere", {1.6f + size, 1.5f + size, 1.6f + size},
+                                  Hex(crown), {0, h + 0.5f, 0}));
 }
 
 Node ThemeProps::Pine(const std::string& name, unsigned needles, bool snowy, float size) {
   const float h = 2.2f + 1.4f * size;
   Node pine = Item(name);
   pine.Child(Parts::Shape("Trunk", "cylinder", {0.22f, 0.6f, 0.22f}, Hex(0x6b4a2e), {0, 0.3f, 0}))
-      .Child(Parts::Shape("Needles", "cone", {1.4f, h, 1.4f}, Hex(needles), {0, 0.5f + h / 2, 0}));
+      .Child(Parts::ShadowedShape("Needles", "cone", {1.4f, h, 1.4f}, Hex(needles),
+                                  {0, 0.5f + h / 2, 0}));
   if (snowy)
     pine.Child(Parts::Shape("Snow", "cone", {0.7f, h * 0.4f, 0.7f}, Hex(0xf7fbff),
                             {0, 0.5f + h * 0.82f, 0}));
@@ -52,7 +53,7 @@ Node ThemeProps::Palm(const std::string& name, float size) {
 Node ThemeProps::Building(const std::string& name, unsigned wall, bool litWindows, float size) {
   const float h = 3.0f + 4.0f * size;
   Node building = Item(name);
-  building.Child(Parts::Box("Walls", {2.6f, h, 2.6f}, Hex(wall), {0, h / 2, 0}))
+  building.Child(Parts::ShadowedShape("Walls", "box", {2.6f, h, 2.6f}, Hex(wall), {0, h / 2, 0}))
       .Child(Parts::Box("Roof", {2.8f, 0.2f, 2.8f}, Hex(0x4a4d55), {0, h + 0.1f, 0}));
   Node windows("Windows");
   windows.Position({0, h / 2, 0})
@@ -74,13 +75,14 @@ Node ThemeProps::Lamp(const std::string& name, bool lit) {
 Node ThemeProps::Umbrella(const std::string& name, unsigned canopy) {
   return Item(name)
       .Child(Parts::Shape("Pole", "cylinder", {0.08f, 1.8f, 0.08f}, Hex(0xf4f6fa), {0, 0.9f, 0}))
-      .Child(Parts::Shape("Canopy", "cone", {1.8f, 0.5f, 1.8f}, Hex(canopy), {0, 1.9f, 0}))
+      .Child(Parts::ShadowedShape("Canopy", "cone", {1.8f, 0.5f, 1.8f}, Hex(canopy), {0, 1.9f, 0}))
       .Child(Parts::Box("Towel", {0.8f, 0.02f, 1.6f}, Hex(0x4dd2ff), {0.9f, 0.01f, 0}));
 }
 
 Node ThemeProps::Snowman(const std::string& name) {
   return Item(name)
-      .Child(Parts::Shape("Base", "sphere", {1.0f, 1.0f, 1.0f}, Hex(0xf7fbff), {0, 0.5f, 0}))
+      .Child(
+          Parts::ShadowedShape("Base", "sphere", {1.0f, 1.0f, 1.0f}, Hex(0xf7fbff), {0, 0.5f, 0}))
       .Child(Parts::Shape("Head", "sphere", {0.65f, 0.65f, 0.65f}, Hex(0xf7fbff), {0, 1.25f, 0}))
       .Child(Parts::Shape("Hat", "cylinder", {0.42f, 0.35f, 0.42f}, Hex(0x1b1b1f), {0, 1.7f, 0}))
       .Child(Parts::Shape("Nose", "cone", {0.1f, 0.25f, 0.1f}, Hex(0xff7a1a), {0, 1.25f, 0.35f}));
@@ -89,7 +91,8 @@ Node ThemeProps::Snowman(const std::string& name) {
 Node ThemeProps::Cactus(const std::string& name, float size) {
   const float h = 1.6f + size;
   return Item(name)
-      .Child(Parts::Shape("Stem", "cylinder", {0.4f, h, 0.4f}, Hex(0x4f9a4a), {0, h / 2, 0}))
+      .Child(
+          Parts::ShadowedShape("Stem", "cylinder", {0.4f, h, 0.4f}, Hex(0x4f9a4a), {0, h / 2, 0}))
       .Child(Parts::Shape("ArmLeft", "cylinder", {0.26f, 0.7f, 0.26f}, Hex(0x4f9a4a),
                           {0.36f, h * 0.6f, 0}))
       .Child(Parts::Shape("ArmRight", "cylinder", {0.26f, 0.6f, 0.26f}, Hex(0x4f9a4a),
@@ -104,7 +107,7 @@ Node ThemeProps::Rock(const std::string& name, unsigned stone, float size) {
 
 Node ThemeProps::Container(const std::string& name, unsigned paint) {
   return Item(name)
-      .Child(Parts::Box("Box", {2.4f, 1.3f, 1.2f}, Hex(paint), {0, 0.65f, 0}))
+      .Child(Parts::ShadowedShape("Box", "box", {2.4f, 1.3f, 1.2f}, Hex(paint), {0, 0.65f, 0}))
       .Child(Parts::Box("Doors", {0.04f, 1.2f, 1.1f}, Hex(0xd9dde3), {1.21f, 0.65f, 0}));
 }
 
@@ -130,7 +133,7 @@ Node ThemeProps::Lollipop(const std::string& name, unsigned candy, float size) {
 Node ThemeProps::Gumdrop(const std::string& name, unsigned candy, float size) {
   const float s = 0.9f + 0.6f * size;
   return Item(name).Child(
-      Parts::Shape("Drop", "sphere", {s, s * 0.9f, s}, Hex(candy), {0, s * 0.35f, 0}));
+      Parts::ShadowedShape("Drop", "sphere", {s, s * 0.9f, s}, Hex(candy), {0, s * 0.35f, 0}));
 }
 
 Node ThemeProps::Hill(const std::string& name, unsigned colour, float size) {

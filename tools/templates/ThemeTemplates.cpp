@@ -67,6 +67,8 @@ constexpr float kWestOfRoad = -8.0f;
 constexpr float kSouthOfRoad = -9.5f;
 constexpr float kNorthOfRoad = 8.0f;
 constexpr float kGatePost = -6.1f;
+// Items turn by whole quarters, so buildings and containers line up with the lot's grid.
+constexpr float kQuarterTurn = 90.0f;
 
 }  // namespace
 
@@ -96,7 +98,7 @@ Node ThemeTemplates::Scatter(const std::string& name, const Theme& theme,
     const std::string itemName = "Item" + std::to_string(i);
     Node item = (i % 2 == 0 ? theme.first : theme.second)(itemName, v);
     item.Position({spots[i].x + (v - 0.5f), 0, spots[i].z + (0.5f - v) * 0.6f})
-        .Rotation({0, 360.0f * v, 0});
+        .Rotation({0, kQuarterTurn * std::floor(v * 4.0f), 0});
     root.Child(item);
   }
   return root;
