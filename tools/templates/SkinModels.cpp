@@ -11,9 +11,9 @@ namespace {
 constexpr float kBodyWidth = 1.5f;
 constexpr float kBodyHeight = 0.42f;
 constexpr float kSide = kBodyWidth / 2.0f + 0.01f;  // just outside the body's flanks
-constexpr unsigned kGlass = 0x24384e;
+constexpr unsigned kGlass = 0x4f7596;
 // See-through enough that the driver shows behind the windscreen.
-constexpr float kGlassAlpha = 0.62f;
+constexpr float kGlassAlpha = 0.42f;
 constexpr unsigned kTyre = 0x1c1c20;
 constexpr unsigned kTrim = 0x2a2c31;
 constexpr unsigned kSkinTone = 0xf2c9a0;
@@ -256,8 +256,9 @@ std::vector<Node> SkinModels::Cabin(const Style& style, const Frame& f) {
   Node roof("Roof");
   roof.Position({f.cabinX, f.roofTop + 0.02f, 0.0f}).Component(roofMesh);
   // The driver sits behind the windscreen on the left; the face turns to the camera's side.
-  const float headSize = std::min(0.3f, glassHeight * 0.8f);
-  const Vec3 head(f.cabinX + f.cabinLength * 0.16f, f.bodyTop + headSize * 0.62f, 0.3f);
+  const float headSize = std::min(0.34f, glassHeight * 0.85f);
+  const Vec3 head(f.cabinX + f.cabinLength / 2.0f - headSize * 0.8f, f.bodyTop + headSize * 0.55f,
+                  0.3f);
   return {glass, roof, Parts::Shape("DriverHead", "sphere", Vec3(headSize), Hex(kSkinTone), head),
           Parts::Shape("DriverHair", "sphere", {headSize * 0.9f, headSize * 0.5f, headSize * 1.02f},
                        Hex(kHair), head + Vec3(-headSize * 0.14f, headSize * 0.3f, 0.0f))};
