@@ -124,14 +124,14 @@ Node ThemeProps::Lollipop(const std::string& name, unsigned candy, float size) {
   Node sweet("Sweet");
   sweet.Position({0, h, 0})
       .Rotation({90.0f, 0, 0})
-      .Component(Parts::Mesh("cylinder", {1.1f, 0.2f, 1.1f}, Hex(candy)));
+      .Component(Parts::Mesh("cylinder", {1.6f, 0.24f, 1.6f}, Hex(candy)));
   return Item(name)
-      .Child(Parts::Shape("Stick", "cylinder", {0.1f, h, 0.1f}, Hex(0xffffff), {0, h / 2, 0}))
+      .Child(Parts::Shape("Stick", "cylinder", {0.14f, h, 0.14f}, Hex(0xffffff), {0, h / 2, 0}))
       .Child(sweet);
 }
 
 Node ThemeProps::Gumdrop(const std::string& name, unsigned candy, float size) {
-  const float s = 0.9f + 0.6f * size;
+  const float s = 1.2f + 0.8f * size;
   return Item(name).Child(
       Parts::ShadowedShape("Drop", "sphere", {s, s * 0.9f, s}, Hex(candy), {0, s * 0.35f, 0}));
 }

@@ -50,7 +50,7 @@ std::vector<Theme> MakeThemes() {
          return P::RoundTree(n, s > 0.5f ? 0xe07b2a : 0xd9a53a, s);
        },
        [](const std::string& n, float) { return P::HayBale(n); }},
-      {"Candy", 0xf7c6dc, 0xf2a0c8, false,
+      {"Candy", 0xf29cc4, 0xc77dff, false,
        [](const std::string& n, float s) {
          return P::Lollipop(n, s > 0.5f ? 0xff4d9a : 0x6fd3ff, s);
        },
