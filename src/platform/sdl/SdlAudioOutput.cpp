@@ -18,7 +18,9 @@ void SkipAlsaWithoutSoundCards() {
 
 SdlAudioOutput::SdlAudioOutput() = default;
 
-SdlAudioOutput::~SdlAudioOutput() { Close(); }
+SdlAudioOutput::~SdlAudioOutput() {
+  Close();
+}
 
 void SdlAudioOutput::Close() {
   if (device_) {

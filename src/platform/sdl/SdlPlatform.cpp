@@ -49,8 +49,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
   if (!std::getenv("SDL_VIDEODRIVER") &&
       (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
     SDL_Quit();
-    error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with "
-            "--headless to play without a window, or under xvfb-run";
+    error =
+        "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with "
+        "--headless to play without a window, or under xvfb-run";
     return nullptr;
   }
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
