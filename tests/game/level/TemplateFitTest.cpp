@@ -155,7 +155,9 @@ TEST_F(TemplateFitTest, ObstaclesAndFencesFillTheirCell) {
     ASSERT_NE(piece, nullptr);
     EXPECT_TRUE(piece->CompareTag("Prop"));
     EXPECT_GE(piece->ChildCount(), 1u);
-    if (path != "Scene/Railing") EXPECT_NE(piece->GetComponent<Prop>(), nullptr);
+    if (path != "Scene/Railing") {
+      EXPECT_NE(piece->GetComponent<Prop>(), nullptr);
+    }
     // In the car's lane: beside it at rest, met when the car moves on.
     EXPECT_FALSE(Touch(piece, XCar(3, 0, 0)));
     EXPECT_TRUE(Touch(piece, XCar(3, 0.15f, 0)));
