@@ -45,8 +45,8 @@ class Ticker : public engine::Component {
 void BuildBusyScene(engine::Scene& scene) {
   for (int i = 0; i < 300; ++i) {
     engine::GameObject& o = scene.CreateObject("o" + std::to_string(i));
-    o.transform().SetPosition({static_cast<float>(i % 20) * 2.0f, 0.0f,
-                               static_cast<float>(i / 20) * 2.0f});
+    o.transform().SetPosition(
+        {static_cast<float>(i % 20) * 2.0f, 0.0f, static_cast<float>(i / 20) * 2.0f});
     if (i < 60) {
       auto* box = o.AddComponent<engine::BoxCollider>();
       box->size = engine::Vec3(1.9f, 1.0f, 1.9f);

@@ -10,8 +10,8 @@ namespace unpark {
 struct CommandLine {
   bool help = false;
   bool headless = false;
-  long frames = 0;    // 0: until the game quits
-  int autoplay = 0;   // levels for the bot to play; 0: no bot
+  long frames = 0;   // 0: until the game quits
+  int autoplay = 0;  // levels for the bot to play; 0: no bot
   std::string dataDir;
   std::string assetsDir;
   uint64_t seed = 0;

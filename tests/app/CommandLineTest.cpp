@@ -30,10 +30,10 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
     std::vector<std::string> args;
     std::string mentions;
   } cases[] = {
-      {{"--bogus"}, "--bogus"},         {{"--frames"}, "--frames needs a value"},
-      {{"--frames", "0"}, "--frames"},  {{"--frames", "12x"}, "'12x'"},
-      {{"--seed", "-1"}, "--seed"},     {{"--size", "100"}, "--size"},
-      {{"--size", "10x10"}, "--size"},  {{"--autoplay", "many"}, "--autoplay"},
+      {{"--bogus"}, "--bogus"},           {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "0"}, "--frames"},    {{"--frames", "12x"}, "'12x'"},
+      {{"--seed", "-1"}, "--seed"},       {{"--size", "100"}, "--size"},
+      {{"--size", "10x10"}, "--size"},    {{"--autoplay", "many"}, "--autoplay"},
       {{"--data-dir", ""}, "--data-dir"},
   };
   for (const auto& c : cases) {

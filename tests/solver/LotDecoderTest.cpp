@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-
-#include <ostream>
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,7 +109,9 @@ struct BadImage {
 };
 
 // Test output names the case rather than dumping its bytes.
-void PrintTo(const BadImage& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadImage& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BadImages : public ::testing::TestWithParam<BadImage> {};
 

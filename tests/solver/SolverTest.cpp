@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <map>
+#include <ostream>
 #include <queue>
 #include <random>
 #include <string>
@@ -39,7 +38,9 @@ struct KnownLot {
 };
 
 // Test output names the case rather than dumping its bytes.
-void PrintTo(const KnownLot& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KnownLot& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KnownLots : public ::testing::TestWithParam<KnownLot> {};
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 #include <vector>
 
@@ -18,7 +17,9 @@ struct Walk {
 };
 
 // Test output names the case rather than dumping its bytes.
-void PrintTo(const Walk& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Walk& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Walks : public ::testing::TestWithParam<Walk> {};
 

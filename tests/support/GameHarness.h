@@ -19,7 +19,7 @@ class GameHarness {
   struct Options {
     std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed afterwards
     uint64_t seed = 1;
-    bool scriptedHost = false;      // false: no host, as on the desktop
+    bool scriptedHost = false;  // false: no host, as on the desktop
     engine::LocalDateTime date{2026, 12, 12, 10, 30, 0};
     engine::Vec2 screen{540.0f, 960.0f};
   };

@@ -35,9 +35,15 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
   if (Echo().load()) {
@@ -48,8 +54,12 @@ void Log::Write(LogLevel level, std::string_view message) {
   for (LogCapture* capture : Captures()) capture->Append(level, message);
 }
 
-void Log::SetEchoToStderr(bool echo) { Echo().store(echo); }
-bool Log::EchoToStderr() { return Echo().load(); }
+void Log::SetEchoToStderr(bool echo) {
+  Echo().store(echo);
+}
+bool Log::EchoToStderr() {
+  return Echo().load();
+}
 
 LogCapture::LogCapture() {
   std::lock_guard lock(CapturesMutex());
@@ -80,7 +90,9 @@ std::vector<std::string> LogCapture::Texts() const {
   return texts;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+  return Count(fragment) > 0;
+}
 
 size_t LogCapture::Count(std::string_view fragment) const {
   std::lock_guard lock(mutex_);

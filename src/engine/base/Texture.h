@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,9 +29,9 @@ struct Texture {
 struct Sprite {
   std::string path;
   std::shared_ptr<Texture> texture;
-  Vec4 rect{0.0f};            // x, y, width, height in texture pixels (y from the bottom)
+  Vec4 rect{0.0f};  // x, y, width, height in texture pixels (y from the bottom)
   Vec2 pivot{0.5f, 0.5f};
-  Vec4 border{0.0f};          // left, bottom, right, top: the nine-slice margins in pixels
+  Vec4 border{0.0f};  // left, bottom, right, top: the nine-slice margins in pixels
   float pixelsPerUnit = 100.0f;
 
   Vec2 Size() const { return {rect.z, rect.w}; }

@@ -14,12 +14,14 @@ void Camera::DeclareFields(FieldSet& fields) {
   fields.Add("backgroundColor", backgroundColor);
 }
 
-Vec2 Camera::Screen() const { return scene().ScreenSize(); }
+Vec2 Camera::Screen() const {
+  return scene().ScreenSize();
+}
 
 Mat4 Camera::ViewMatrix() const {
   // The camera's frame without scale, mirrored in z so it looks down -z as GL expects.
-  const Mat4 world = glm::translate(Mat4(1.0f), transform().Position()) *
-                     glm::mat4_cast(transform().Rotation());
+  const Mat4 world =
+      glm::translate(Mat4(1.0f), transform().Position()) * glm::mat4_cast(transform().Rotation());
   return glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(world);
 }
 

@@ -6,10 +6,16 @@
 
 namespace engine {
 
-Component::~Component() { EndLife(); }
+Component::~Component() {
+  EndLife();
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+Scene& Component::scene() const {
+  return owner_->scene();
+}
 
 void Component::DeclareFields(FieldSet& /*fields*/) {}
 

@@ -90,7 +90,9 @@ class Component : public Trackable {
 };
 
 // Convenience for component classes: gives the template name.
-#define ENGINE_COMPONENT(Type) \
-  std::string_view TypeName() const override { return #Type; }
+#define ENGINE_COMPONENT(Type)                 \
+  std::string_view TypeName() const override { \
+    return #Type;                              \
+  }
 
 }  // namespace engine

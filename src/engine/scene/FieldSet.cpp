@@ -36,7 +36,9 @@ FieldSet::Apply ListField(std::vector<T>& value, Read read, const char* expected
   };
 }
 
-bool IsNumber(const Json& j) { return j.is_number(); }
+bool IsNumber(const Json& j) {
+  return j.is_number();
+}
 
 }  // namespace
 
@@ -60,52 +62,77 @@ const FieldSet::Entry* FieldSet::Find(std::string_view name) const {
 }
 
 void FieldSet::Add(std::string_view name, bool& value) {
-  Custom(name, false, Scalar(value, [](const Json& j) { return j.is_boolean(); }, "true or false"));
+  Custom(name, false,
+         Scalar(
+             value, [](const Json& j) { return j.is_boolean(); }, "true or false"));
 }
 void FieldSet::Add(std::string_view name, int& value) {
   Custom(name, false,
-         Scalar(value, [](const Json& j) { return j.is_number_integer(); }, "an integer"));
+         Scalar(
+             value, [](const Json& j) { return j.is_number_integer(); }, "an integer"));
 }
 void FieldSet::Add(std::string_view name, float& value) {
   Custom(name, false, Scalar(value, IsNumber, "a number"));
 }
 void FieldSet::Add(std::string_view name, std::string& value) {
-  Custom(name, false, Scalar(value, [](const Json& j) { return j.is_string(); }, "a string"));
+  Custom(name, false,
+         Scalar(
+             value, [](const Json& j) { return j.is_string(); }, "a string"));
 }
-void FieldSet::Add(std::string_view name, Vec2& value) { Custom(name, false, VectorField<2>(value)); }
-void FieldSet::Add(std::string_view name, Vec3& value) { Custom(name, false, VectorField<3>(value)); }
-void FieldSet::Add(std::string_view name, Vec4& value) { Custom(name, false, VectorField<4>(value)); }
+void FieldSet::Add(std::string_view name, Vec2& value) {
+  Custom(name, false, VectorField<2>(value));
+}
+void FieldSet::Add(std::string_view name, Vec3& value) {
+  Custom(name, false, VectorField<3>(value));
+}
+void FieldSet::Add(std::string_view name, Vec4& value) {
+  Custom(name, false, VectorField<4>(value));
+}
 
 void FieldSet::Add(std::string_view name, std::vector<int>& value) {
-  Custom(name, false, ListField(value, [](const Json& j, int& v) {
-           if (!j.is_number_integer()) return false;
-           v = j.get<int>();
-           return true;
-         }, "integers"));
+  Custom(name, false,
+         ListField(
+             value,
+             [](const Json& j, int& v) {
+               if (!j.is_number_integer()) return false;
+               v = j.get<int>();
+               return true;
+             },
+             "integers"));
 }
 void FieldSet::Add(std::string_view name, std::vector<float>& value) {
-  Custom(name, false, ListField(value, [](const Json& j, float& v) {
-           if (!j.is_number()) return false;
-           v = j.get<float>();
-           return true;
-         }, "numbers"));
+  Custom(name, false,
+         ListField(
+             value,
+             [](const Json& j, float& v) {
+               if (!j.is_number()) return false;
+               v = j.get<float>();
+               return true;
+             },
+             "numbers"));
 }
 void FieldSet::Add(std::string_view name, std::vector<std::string>& value) {
-  Custom(name, false, ListField(value, [](const Json& j, std::string& v) {
-           if (!j.is_string()) return false;
-           v = j.get<std::string>();
-           return true;
-         }, "strings"));
+  Custom(name, false,
+         ListField(
+             value,
+             [](const Json& j, std::string& v) {
+               if (!j.is_string()) return false;
+               v = j.get<std::string>();
+               return true;
+             },
+             "strings"));
 }
 void FieldSet::Add(std::string_view name, std::vector<Vec3>& value) {
-  Custom(name, false, ListField(value, [](const Json& j, Vec3& v) {
-           return ReadVector(j, &v[0], 3);
-         }, "[x, y, z] vectors"));
+  Custom(name, false,
+         ListField(
+             value, [](const Json& j, Vec3& v) { return ReadVector(j, &v[0], 3); },
+             "[x, y, z] vectors"));
 }
 void FieldSet::Add(std::string_view name, std::vector<Vec4>& value) {
-  Custom(name, false, ListField(value, [](const Json& j, Vec4& v) {
-           return ReadVector(j, &v[0], 4);
-         }, "[r, g, b, a] colours"));
+  Custom(name, false,
+         ListField(
+             value, [](const Json& j, Vec4& v) { return ReadVector(j, &v[0], 4); },
+             "[r, g, b, a] colours"));
 }
 
 void FieldSet::Reference(std::string_view name, Ref<GameObject>& slot) {

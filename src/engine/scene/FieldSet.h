@@ -52,7 +52,7 @@ class FieldSet {
   void Add(std::string_view name, std::vector<Vec3>& value);
   void Add(std::string_view name, std::vector<Vec4>& value);
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Add(std::string_view name, E& value) {
     Custom(name, false, [&value](const Json& j, FieldContext&) -> std::string {
       if (!j.is_number_integer()) return "expected an integer";
@@ -120,7 +120,8 @@ class FieldSet {
       std::vector<std::shared_ptr<T>> loaded;
       for (const Json& item : j) {
         if (!item.is_string()) return "expected an array of resource paths";
-        auto asset = std::static_pointer_cast<T>(context.LoadAsset(item.get<std::string>(), typeid(T)));
+        auto asset =
+            std::static_pointer_cast<T>(context.LoadAsset(item.get<std::string>(), typeid(T)));
         if (!asset) return "cannot load '" + item.get<std::string>() + "'";
         loaded.push_back(std::move(asset));
       }

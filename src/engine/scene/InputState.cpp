@@ -21,7 +21,9 @@ void InputState::Press(Vec2 position) {
   pressPosition = position;
 }
 
-void InputState::MoveTo(Vec2 position) { pointerPosition = position; }
+void InputState::MoveTo(Vec2 position) {
+  pointerPosition = position;
+}
 
 void InputState::Release(Vec2 position) {
   pointerPosition = position;

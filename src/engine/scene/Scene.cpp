@@ -31,8 +31,7 @@ std::unique_ptr<GameObject> Scene::CreateDetached(std::string name) {
   return std::make_unique<GameObject>(*this, std::move(name));
 }
 
-GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent,
-                         bool keepLocal) {
+GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, bool keepLocal) {
   GameObject& target = parent ? *parent : *root_;
   GameObject* raw = object.get();
   const Vec3 position = raw->transform().LocalPosition();
@@ -75,8 +74,7 @@ void Scene::ActivateTree(GameObject& object) {
       c.OnEnable();
     }
   }
-  for (size_t i = 0; guard && i < object.children_.size(); ++i)
-    ActivateTree(*object.children_[i]);
+  for (size_t i = 0; guard && i < object.children_.size(); ++i) ActivateTree(*object.children_[i]);
 }
 
 void Scene::DeactivateTree(GameObject& object) {

@@ -54,8 +54,7 @@ class Scene {
   // An object not yet in the scene, for building trees whose components must not wake until
   // every field is set. Adopt() puts it in the scene and wakes it.
   std::unique_ptr<GameObject> CreateDetached(std::string name);
-  GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent,
-                    bool keepLocal = true);
+  GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent, bool keepLocal = true);
   // Destruction happens at the end of the frame; the object and its children are gone then.
   void Destroy(GameObject& object);
   void Destroy(Component& component);

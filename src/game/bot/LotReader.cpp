@@ -97,9 +97,9 @@ std::vector<solver::Cell> LotReader::WaitingCells() const {
   for (int k = 0; k < lot_.CarCount(); ++k) {
     const Car* car = cars_[k].get();
     if (!car || !car->isInRoad || car->moveInRoad || car->isPass) continue;
-    const solver::LotCar& spec = lot_.Car(k);
+    const solver::LotCar& lotCar = lot_.Car(k);
     const auto covered =
-        LotGrid::Footprint(spec, grid_.LowerLeftAt(spec, car->transform().Position()));
+        LotGrid::Footprint(lotCar, grid_.LowerLeftAt(lotCar, car->transform().Position()));
     cells.insert(cells.end(), covered.begin(), covered.end());
   }
   return cells;

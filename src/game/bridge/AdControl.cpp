@@ -17,14 +17,12 @@ AdModels& AdControl::AdInfo() {
   return *m_AdInfo;
 }
 
-void AdControl::ShowRwAd(const std::string& id, Callback complete, Callback close,
-                         Callback fail) {
+void AdControl::ShowRwAd(const std::string& id, Callback complete, Callback close, Callback fail) {
   if (NoHost()) {
     if (complete) complete();
     return;
   }
-  Android().CallAndroidFunc("showRwAd", id, std::move(complete), std::move(close),
-                            std::move(fail));
+  Android().CallAndroidFunc("showRwAd", id, std::move(complete), std::move(close), std::move(fail));
 }
 
 void AdControl::ShowIntAd(const std::string& id, Callback succ, Callback /*fail*/) {
@@ -39,15 +37,27 @@ void AdControl::ShowMessageAdWithDP(const std::string& id, Callback callback, in
   Android().CallShowMessageAdWithDPFunc(id, std::move(callback), x, y);
 }
 
-void AdControl::HideMessageAd() { Android().CallHideMessageAdFunc(); }
-void AdControl::SendUMengMsg(const std::string& msg) { Android().CallUmengOnEvent(msg); }
+void AdControl::HideMessageAd() {
+  Android().CallHideMessageAdFunc();
+}
+void AdControl::SendUMengMsg(const std::string& msg) {
+  Android().CallUmengOnEvent(msg);
+}
 void AdControl::SendUMengMsg(const std::string& msg, const std::string& num) {
   Android().CallUmengOnEvent(msg, num);
 }
-void AdControl::Vibrate() { Android().CallAndroidFunc("setVibrator"); }
-void AdControl::ShowSplash() { Android().CallAndroidFunc("showSplash"); }
-void AdControl::ShowBanner() { Android().CallAndroidFunc("showBanner"); }
-void AdControl::SendEvent(const std::string& id) { Android().CallUmengOnEvent(id); }
+void AdControl::Vibrate() {
+  Android().CallAndroidFunc("setVibrator");
+}
+void AdControl::ShowSplash() {
+  Android().CallAndroidFunc("showSplash");
+}
+void AdControl::ShowBanner() {
+  Android().CallAndroidFunc("showBanner");
+}
+void AdControl::SendEvent(const std::string& id) {
+  Android().CallUmengOnEvent(id);
+}
 void AdControl::SendEvent(const std::string& id, const std::string& value) {
   Android().CallUmengOnEvent(id, value);
 }
@@ -70,8 +80,7 @@ void AdControl::ShowSplashAd(const std::string& id, Callback succ, Callback /*fa
   Android().CallAndroidFuncComplete("showSplashAd", id, std::move(succ));
 }
 
-void AdControl::GetServerMessage(const std::string& poisitonName, Callback succ,
-                                 Callback fail) {
+void AdControl::GetServerMessage(const std::string& poisitonName, Callback succ, Callback fail) {
   if (NoHost()) {
     if (succ) succ();
     return;

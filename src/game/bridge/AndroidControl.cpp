@@ -29,8 +29,8 @@ void AndroidControl::CallAndroidFunc(const std::string& funcName, const std::str
   CallHost(funcName, OptionalPara(para));
 }
 
-void AndroidControl::CallAndroidFuncComplete(const std::string& funcName,
-                                             const std::string& para, Callback complete) {
+void AndroidControl::CallAndroidFuncComplete(const std::string& funcName, const std::string& para,
+                                             Callback complete) {
   if (!host_) return;
   AdCompleteCallback = std::move(complete);
   CallHost(funcName, OptionalPara(para));
@@ -53,8 +53,7 @@ void AndroidControl::CallAndroidFuncReady(const std::string& funcName, const std
   CallHost(funcName, OptionalPara(para));
 }
 
-void AndroidControl::CallGetMessage(const std::string& positionName, Callback succ,
-                                    Callback fail) {
+void AndroidControl::CallGetMessage(const std::string& positionName, Callback succ, Callback fail) {
   if (!host_) return;
   AdSetServerMessageback = std::move(succ);
   AdSetServerMessagebackError = std::move(fail);
@@ -68,13 +67,17 @@ void AndroidControl::CallShowMessageAdWithDPFunc(const std::string& id, Callback
   CallHost("showMessageAdWithDP", {id, x, y});
 }
 
-void AndroidControl::CallHideMessageAdFunc() { CallHost("hideMessageAd", {}); }
+void AndroidControl::CallHideMessageAdFunc() {
+  CallHost("hideMessageAd", {});
+}
 
 void AndroidControl::CallSetMessageAdSizeFunc(int width, int higth) {
   CallHost("setMessageAdSize", {width, higth});
 }
 
-void AndroidControl::CallUmengOnEvent(const std::string& id) { CallHost("umengOnEvent", {id}); }
+void AndroidControl::CallUmengOnEvent(const std::string& id) {
+  CallHost("umengOnEvent", {id});
+}
 
 void AndroidControl::CallUmengOnEvent(const std::string& id, const std::string& value) {
   CallHost("umengOnEvent", {id, value});
@@ -110,21 +113,21 @@ void AndroidControl::IsHasRewardVideo(bool& isAD) {
   if (auto result = CallHost("hasRewardVideo", {})) isAD = *result;
 }
 
-void AndroidControl::CallQuitFunc() { CallHost("quit", {}); }
+void AndroidControl::CallQuitFunc() {
+  CallHost("quit", {});
+}
 
 void AndroidControl::CallAndroidStartMissionFunc(const std::string& funcName,
                                                  const std::string& para) {
   CallHost(funcName, {para});
 }
 
-void AndroidControl::CallAndroidEndMissionFunc(const std::string& funcName,
-                                               const std::string& para, bool isWin,
-                                               const std::string& failPara) {
+void AndroidControl::CallAndroidEndMissionFunc(const std::string& funcName, const std::string& para,
+                                               bool isWin, const std::string& failPara) {
   CallHost(funcName, {para, isWin, failPara});
 }
 
-void AndroidControl::CallAndroidUseToolsFunc(const std::string& funcName,
-                                             const std::string& para) {
+void AndroidControl::CallAndroidUseToolsFunc(const std::string& funcName, const std::string& para) {
   CallHost(funcName, {para});
 }
 
@@ -137,7 +140,9 @@ void AndroidControl::CompleteCallback() {
   RunAndClear(AdCompleteCallback);
 }
 
-void AndroidControl::CloseCallback() { RunAndClear(AdCloseCallback); }
+void AndroidControl::CloseCallback() {
+  RunAndClear(AdCloseCallback);
+}
 
 void AndroidControl::ErrorCallback() {
   engine::Log::Info("AndroidControl call Fail");
@@ -149,8 +154,12 @@ void AndroidControl::SkipCallback() {
   RunAndClear(AdSkipCallback);
 }
 
-void AndroidControl::ReadyCallback() { RunAndClear(AdReadyCallback); }
-void AndroidControl::NoAdCallback() { RunAndClear(AdNoAdCallback); }
+void AndroidControl::ReadyCallback() {
+  RunAndClear(AdReadyCallback);
+}
+void AndroidControl::NoAdCallback() {
+  RunAndClear(AdNoAdCallback);
+}
 
 void AndroidControl::MessageCallBack() {
   if (AdMessageCallBack) AdMessageCallBack();

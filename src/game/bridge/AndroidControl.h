@@ -42,8 +42,7 @@ class AndroidControl : public ControlsBase<AndroidControl> {
   void CallAndroidFunc(const std::string& funcName, const std::string& para, Callback complete,
                        Callback close, Callback error);
   // Clears the error callback and waits for a ready answer.
-  void CallAndroidFuncReady(const std::string& funcName, const std::string& para,
-                            Callback ready);
+  void CallAndroidFuncReady(const std::string& funcName, const std::string& para, Callback ready);
   void CallGetMessage(const std::string& positionName, Callback succ, Callback fail);
   void CallShowMessageAdWithDPFunc(const std::string& id, Callback callback, int x, int y);
   void CallHideMessageAdFunc();

@@ -7,16 +7,32 @@
 #include "game/bridge/AndroidControl.h"
 
 namespace {
-AndroidControl& Android() { return *AndroidControl::Instance(); }
+AndroidControl& Android() {
+  return *AndroidControl::Instance();
+}
 }  // namespace
 
-void AndroidHelper::AdCompleteCallback() { Android().CompleteCallback(); }
-void AndroidHelper::AdCloseCallback() { Android().CloseCallback(); }
-void AndroidHelper::AdErrorCallback() { Android().ErrorCallback(); }
-void AndroidHelper::AdSkipCallback() { Android().SkipCallback(); }
-void AndroidHelper::AdReadyCallback() { Android().ReadyCallback(); }
-void AndroidHelper::AdNoAdCallback() { Android().NoAdCallback(); }
-void AndroidHelper::ADMessageCallBack() { Android().MessageCallBack(); }
+void AndroidHelper::AdCompleteCallback() {
+  Android().CompleteCallback();
+}
+void AndroidHelper::AdCloseCallback() {
+  Android().CloseCallback();
+}
+void AndroidHelper::AdErrorCallback() {
+  Android().ErrorCallback();
+}
+void AndroidHelper::AdSkipCallback() {
+  Android().SkipCallback();
+}
+void AndroidHelper::AdReadyCallback() {
+  Android().ReadyCallback();
+}
+void AndroidHelper::AdNoAdCallback() {
+  Android().NoAdCallback();
+}
+void AndroidHelper::ADMessageCallBack() {
+  Android().MessageCallBack();
+}
 
 void AndroidHelper::CallBackAdMessage(const std::string& message) {
   Android().GerExcString(message);
@@ -37,8 +53,7 @@ bool AndroidHelper::Receive(const std::string& method, const std::string& argume
       {"AdReadyCallback", [](AndroidHelper& h, const std::string&) { h.AdReadyCallback(); }},
       {"AdNoAdCallback", [](AndroidHelper& h, const std::string&) { h.AdNoAdCallback(); }},
       {"ADMessageCallBack", [](AndroidHelper& h, const std::string&) { h.ADMessageCallBack(); }},
-      {"CallBackAdMessage",
-       [](AndroidHelper& h, const std::string& a) { h.CallBackAdMessage(a); }},
+      {"CallBackAdMessage", [](AndroidHelper& h, const std::string& a) { h.CallBackAdMessage(a); }},
       {"CallBackIndulgenceTime",
        [](AndroidHelper& h, const std::string& a) { h.CallBackIndulgenceTime(a); }},
   };

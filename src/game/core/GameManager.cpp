@@ -35,7 +35,9 @@ SaveStore::LogSink EngineLogSink() {
 
 }  // namespace
 
-void GameManager::DeclareFields(engine::FieldSet& fields) { fields.Add("carColors", carColors); }
+void GameManager::DeclareFields(engine::FieldSet& fields) {
+  fields.Add("carColors", carColors);
+}
 
 void GameManager::Awake() {
   Instance = this;
@@ -49,7 +51,9 @@ void GameManager::Awake() {
   AdControl::ShowBanner();
 }
 
-void GameManager::Start() { StartRoutine(StartLevel(), "StartLevel"); }
+void GameManager::Start() {
+  StartRoutine(StartLevel(), "StartLevel");
+}
 
 void GameManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;

@@ -72,7 +72,7 @@ TEST(WavDecoder, UnplayableFloatSamplesAreTamed) {
   layout.formatTag = 3;
   layout.bitsPerSample = 32;
   layout.data = Float32({2.0f, -7.0f, std::numeric_limits<float>::quiet_NaN(),
-                       std::numeric_limits<float>::infinity()});
+                         std::numeric_limits<float>::infinity()});
   EXPECT_EQ(DecodeOrFail(EncodeWav(layout)).samples, (std::vector<float>{1.0f, -1.0f, 0.0f, 0.0f}));
 }
 

@@ -25,7 +25,8 @@ class BridgeTest : public ::testing::Test {
 
 TEST_F(BridgeTest, WithoutHostVideosAndInterstitialsCompleteAtOnce) {
   int completed = 0, closed = 0, failed = 0;
-  AdControl::ShowRwAd("point_video", [&] { ++completed; }, [&] { ++closed; }, [&] { ++failed; });
+  AdControl::ShowRwAd(
+      "point_video", [&] { ++completed; }, [&] { ++closed; }, [&] { ++failed; });
   EXPECT_EQ(completed, 1);
   AdControl::ShowIntAd("restart_game", [&] { ++completed; });
   AdControl::ShowIntAd("level_win");  // no callback: nothing further
@@ -43,8 +44,7 @@ TEST_F(BridgeTest, HostCallsCarryMethodAndArguments) {
   EXPECT_EQ(host->Calls()[0].method, "umengOnEvent");
   EXPECT_EQ(host->Calls()[0].arguments,
             (std::vector<HostArgument>{std::string("Level_in"), std::string("106")}));
-  EXPECT_EQ(host->Calls()[1].arguments,
-            (std::vector<HostArgument>{std::string("msg"), -1, -1}));
+  EXPECT_EQ(host->Calls()[1].arguments, (std::vector<HostArgument>{std::string("msg"), -1, -1}));
   EXPECT_EQ(host->Calls()[2].method, "setVibrator");
   EXPECT_TRUE(host->Calls()[2].arguments.empty());
 }
@@ -66,7 +66,8 @@ TEST_F(BridgeTest, OnlyTheLatestVideoRequestIsAnswered) {
 TEST_F(BridgeTest, CloseAndErrorGrantNothing) {
   WithHost();
   int completed = 0, closed = 0, failed = 0;
-  AdControl::ShowRwAd("gold_video", [&] { ++completed; }, [&] { ++closed; }, [&] { ++failed; });
+  AdControl::ShowRwAd(
+      "gold_video", [&] { ++completed; }, [&] { ++closed; }, [&] { ++failed; });
   engine::LogCapture log;
   Receiver().Receive("AdErrorCallback");
   EXPECT_EQ(failed, 1);
@@ -87,17 +88,20 @@ TEST_F(BridgeTest, CallbackThatRequestsAgainKeepsTheNewRequest) {
 TEST_F(BridgeTest, MessageCallbackStaysAndExtraParametersPickOneSide) {
   WithHost();
   int messages = 0, succ = 0, fail = 0;
-  AdControl::ShowMessageAdWithDP("msg", [&] { ++messages; }, -1, -1);
+  AdControl::ShowMessageAdWithDP(
+      "msg", [&] { ++messages; }, -1, -1);
   AndroidHelper& receiver = Receiver();
   receiver.Receive("ADMessageCallBack");
   receiver.Receive("ADMessageCallBack");
   EXPECT_EQ(messages, 2);
 
-  AdControl::GetServerMessage("pos", [&] { ++succ; }, [&] { ++fail; });
+  AdControl::GetServerMessage(
+      "pos", [&] { ++succ; }, [&] { ++fail; });
   receiver.Receive("CallBackAdMessage", "");
   EXPECT_EQ(fail, 1);
   EXPECT_EQ(succ, 0);
-  AdControl::GetServerMessage("pos", [&] { ++succ; }, [&] { ++fail; });
+  AdControl::GetServerMessage(
+      "pos", [&] { ++succ; }, [&] { ++fail; });
   receiver.Receive("CallBackAdMessage", "data");
   EXPECT_EQ(succ, 1);
   EXPECT_EQ(fail, 1);
