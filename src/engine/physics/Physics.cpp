@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ void Physics::Register(Collider& collider) {
   Entry entry{};
   entry.collider = &collider;
   entry.node = poses_.Acquire(collider.gameObject());
+  posesChanged_ = true;
   entry.registration = collider.registration_;
   entries_.push_back(entry);
   boxes_.Resize(entries_.size());
@@ -43,6 +45,7 @@ void Physics::Unregister(Collider& collider) {
                             [&collider](const Entry& e) { return e.collider == &collider; });
   const size_t index = static_cast<size_t>(found - entries_.begin());
   poses_.Release(found->node);
+  posesChanged_ = true;
   entries_.erase(found);
   boxes_.Erase(index);
   inPlay_.erase(inPlay_.begin() + static_cast<ptrdiff_t>(index));
@@ -51,10 +54,17 @@ void Physics::Unregister(Collider& collider) {
 void Physics::Sync() {
   if (poses_.EmptySlots() > kMaxEmptyPoseSlots && poses_.EmptySlots() > poses_.SlotCount() / 2)
     RebuildPoses();
-  // A table built afresh matches the hierarchy, so the second refresh always succeeds.
-  if (!poses_.Refresh()) {
-    RebuildPoses();
-    (void)poses_.Refresh();
+  // Nothing in the scene moved, changed parent or began to go, and no collider came or went:
+  // every pose is as the last query left it.
+  const uint64_t revision = scene().TransformRevision();
+  if (revision != posesRevision_ || posesChanged_) {
+    // A table built afresh matches the hierarchy, so the second refresh always succeeds.
+    if (!poses_.Refresh()) {
+      RebuildPoses();
+      (void)poses_.Refresh();
+    }
+    posesRevision_ = revision;
+    posesChanged_ = false;
   }
   // Like the pose refresh, one tight loop over entries that have mostly not changed.
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -71,6 +81,7 @@ void Physics::Sync() {
 }
 
 void Physics::RebuildPoses() {
+  posesChanged_ = true;
   poses_.Clear();
   for (Entry& entry : entries_) {
     entry.node = poses_.Acquire(entry.collider->gameObject());

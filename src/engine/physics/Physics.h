@@ -107,6 +107,10 @@ class Physics : public SceneSystem {
   BoxColumns boxes_;
   std::vector<char> inPlay_;
   PoseTable poses_;
+  // The scene's transform revision when the poses were last refreshed, and whether colliders
+  // came or went since.
+  uint64_t posesRevision_ = 0;
+  bool posesChanged_ = true;
   uint64_t nextRegistration_ = 1;
   uint64_t bodiesVersion_ = 1;
   std::vector<ContactKey> contacts_;  // sorted: the overlaps of the previous step

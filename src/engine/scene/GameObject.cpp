@@ -7,7 +7,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(scene), name_(std::move(name)), transform_(*this, scene.TransformRevisionCounter()) {}
 
 GameObject::~GameObject() {
   EndLife();
@@ -49,6 +49,7 @@ void GameObject::SetAsLastSibling() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  ++scene_.TransformRevisionCounter();
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [this](const auto& c) { return c.get() == this; });
@@ -59,6 +60,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 }
 
 void GameObject::AttachTo(GameObject& parent, std::unique_ptr<GameObject> self, int index) {
+  ++scene_.TransformRevisionCounter();
   parent_ = &parent;
   auto& siblings = parent.children_;
   if (index < 0 || index > static_cast<int>(siblings.size())) index = siblings.size();

@@ -91,6 +91,7 @@ void Scene::DeactivateTree(GameObject& object) {
 void Scene::Destroy(GameObject& object) {
   if (object.destroyed_ || &object == root_.get()) return;
   object.destroyed_ = true;
+  ++transformRevision_;
   destroyQueue_.emplace_back(&object);
 }
 

@@ -96,6 +96,11 @@ class Scene {
     return nullptr;
   }
 
+  // Counts every transform write, re-parenting and destruction request in the scene: while it
+  // stays the same, nothing has moved or left.
+  uint64_t TransformRevision() const { return transformRevision_; }
+  uint64_t& TransformRevisionCounter() { return transformRevision_; }
+
   // Called by GameObject as components join and leave the live scene.
   void OnComponentAwake(Component& component);
   void ActivateTree(GameObject& object);
@@ -128,6 +133,7 @@ class Scene {
   std::shared_ptr<Clock> clock_;
   Application application_;
   Vec2 screenSize_{1080.0f, 1920.0f};
+  uint64_t transformRevision_ = 1;
 };
 
 }  // namespace engine

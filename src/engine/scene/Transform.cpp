@@ -33,7 +33,7 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(const Vec3& world) {
   const Transform* parent = Parent();
-  localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::Rotation() const {
@@ -43,7 +43,7 @@ Quat Transform::Rotation() const {
 
 void Transform::SetRotation(const Quat& world) {
   const Transform* parent = Parent();
-  localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
+  SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * world : world);
 }
 
 Vec3 Transform::LossyScale() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -10,7 +12,9 @@ class GameObject;
 // derived through the parent chain on demand.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  // revision counts every transform write of the scene, so queries can tell that nothing
+  // has moved since they last looked.
+  Transform(GameObject& owner, uint64_t& revision) : owner_(owner), revision_(revision) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -18,13 +22,22 @@ class Transform {
   Transform* Parent() const;
 
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    ++revision_;
+  }
   Quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    ++revision_;
+  }
   Vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+  void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    ++revision_;
+  }
 
   Vec3 Position() const;
   void SetPosition(const Vec3& world);
@@ -49,6 +62,7 @@ class Transform {
 
  private:
   GameObject& owner_;
+  uint64_t& revision_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
