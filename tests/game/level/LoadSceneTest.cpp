@@ -234,12 +234,7 @@ TEST_F(LoadSceneTest, DecorationHasNoColliders) {
 // With a host: the banner and the level's analytics event go out as the level starts.
 class LevelStart : public testing::Test {
  protected:
-  static GameHarness::Options WithHost() {
-    GameHarness::Options options;
-    options.scriptedHost = true;
-    return options;
-  }
-  GameHarness game{WithHost()};
+  GameHarness game{GameHarness::Options::WithScriptedHost()};
 };
 
 TEST_F(LevelStart, ReportsTheLevelNumberAndLeavesHintMode) {

@@ -123,12 +123,7 @@ class ShopTest : public ::testing::Test {
 
 class ShopHostTest : public ShopTest {
  protected:
-  static GameHarness::Options WithHost() {
-    GameHarness::Options options;
-    options.scriptedHost = true;
-    return options;
-  }
-  ShopHostTest() : ShopTest(WithHost()) {}
+  ShopHostTest() : ShopTest(GameHarness::Options::WithScriptedHost()) {}
 };
 
 TEST_F(ShopTest, InLevelShopButtonOpensTheShop) {

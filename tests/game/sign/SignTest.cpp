@@ -102,12 +102,7 @@ class SignTest : public ::testing::Test {
 
 class SignHostTest : public SignTest {
  protected:
-  static GameHarness::Options WithHost() {
-    GameHarness::Options options;
-    options.scriptedHost = true;
-    return options;
-  }
-  SignHostTest() : SignTest(WithHost()) {}
+  SignHostTest() : SignTest(GameHarness::Options::WithScriptedHost()) {}
 };
 
 TEST_F(SignTest, EachDayShowsWhetherItIsClaimedClaimableOrLocked) {
