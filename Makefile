@@ -3,7 +3,7 @@ BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
 
-.PHONY: play test build setup asan
+.PHONY: play test build setup asan web serve web-test
 
 setup:
 	@scripts/setup
@@ -31,3 +31,21 @@ asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUNPARK_SANITIZE=ON -DUNPARK_BENCH=OFF > /dev/null
 	@ninja -C $(ASAN_BUILD)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -LE fuzz -j$(JOBS)
+
+# The browser build: the site under $(WEB_BUILD)/site, to be served as static files.
+WEB_BUILD := build-web
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+web: setup
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" > /dev/null
+	@$(EMSCRIPTEN_ENV) ninja -C $(WEB_BUILD)
+
+# Serves the site on this machine (127.0.0.1) until stopped; PORT=0 picks any free port.
+PORT ?= 8080
+serve: web
+	@node web/serve.js $(WEB_BUILD)/site $(PORT)
+
+# The browser tests: Chromium plays the site served on 127.0.0.1; the screenshot test
+# compares with the desktop build's picture of the same frame.
+web-test: web build
+	@node --test --test-concurrency=1 tests/web/

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "compat/Std.h"
 #include "engine/physics/WorldPose.h"
 #include "engine/scene/Ref.h"
 

@@ -1,10 +1,11 @@
 #include "engine/resources/WavDecoder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
+
+#include "compat/Std.h"
 
 namespace engine {
 namespace {

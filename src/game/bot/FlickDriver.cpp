@@ -57,24 +57,29 @@ std::optional<engine::Vec2> FlickDriver::PressPoint(engine::Scene& scene, const 
   return std::nullopt;
 }
 
-bool FlickDriver::Start(engine::Scene& scene, const Car& car, int sign, std::string& why) {
+std::optional<FlickGesture> FlickDriver::Gesture(engine::Scene& scene, const Car& car, int sign,
+                                                 std::string& why) {
   const std::optional<engine::Vec2> press = PressPoint(scene, car);
   if (!press) {
     why = "no point of " + car.gameObject().name() + " on screen takes a press";
-    return false;
+    return std::nullopt;
   }
   const engine::Camera& camera = *scene.MainCamera();
   const engine::Vec3 centre = car.transform().Position();
   const engine::Vec3 from = camera.WorldToScreenPoint(centre);
   const engine::Vec3 to =
       camera.WorldToScreenPoint(centre + AxisOf(car) * static_cast<float>(sign));
-  const std::optional<FlickGesture> gesture =
+  std::optional<FlickGesture> gesture =
       FlickGesture::Along(*press, {from.x, from.y}, {to.x, to.y}, car.carState, sign);
-  if (!gesture) {
+  if (!gesture)
     why = "the screen shows the axis of " + car.gameObject().name() +
           " too turned for a flick along it to launch it that way";
-    return false;
-  }
+  return gesture;
+}
+
+bool FlickDriver::Start(engine::Scene& scene, const Car& car, int sign, std::string& why) {
+  const std::optional<FlickGesture> gesture = Gesture(scene, car, sign, why);
+  if (!gesture) return false;
   pointer_.Press(gesture->press);
   pointer_.MoveTo(gesture->drag);
   pointer_.Release(gesture->drag);

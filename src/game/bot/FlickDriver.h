@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "game/bot/FlickGesture.h"
 #include "game/bot/PointerScript.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ class FlickDriver {
   void Step(engine::InputState& input) { pointer_.Step(input); }
   bool Busy() const { return !pointer_.Done(); }
 
+  // The press and the drag that flick `car` along its axis, without queuing them; nothing, with
+  // the reason, where Start would refuse.
+  static std::optional<FlickGesture> Gesture(engine::Scene& scene, const Car& car, int sign,
+                                             std::string& why);
   // A screen point where a press reaches this car: on the screen, over no widget, and with
   // the car's own collider the nearest the camera's ray meets there.
   static std::optional<engine::Vec2> PressPoint(engine::Scene& scene, const Car& car);

@@ -1,7 +1,8 @@
 #include "game/core/NrbfValue.h"
 
-#include <bit>
 #include <utility>
+
+#include "compat/Std.h"
 
 NrbfValue NrbfValue::Primitive(NrbfPrimitiveType type, std::uint64_t bits) {
   NrbfValue value;

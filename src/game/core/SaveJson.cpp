@@ -1,10 +1,11 @@
 #include "game/core/SaveJson.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <set>
+
+#include "compat/Std.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -14,7 +15,7 @@ namespace {
 // The shortest decimal that reads back as the same float, so 0.3f shows as 0.3.
 double ShortestDouble(float value) {
   char text[32];
-  auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  auto end = compat::ShortestChars(text, text + sizeof text - 1, value).ptr;
   *end = '\0';
   return std::strtod(text, nullptr);
 }

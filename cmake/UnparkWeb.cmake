@@ -1,0 +1,101 @@
+# The browser build: the same engine, game, solver and GLES 3 renderer compiled to WebAssembly
+# with emscripten, drawn with WebGL 2. Configured through `emcmake cmake` (see `make web`); the
+# desktop window, GoogleTest and Google Benchmark are not looked for here.
+
+# -O2: -Os and -Oz save little and run the game several times slower.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+find_program(UNPARK_CCACHE ccache)
+if(UNPARK_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${UNPARK_CCACHE})
+endif()
+
+# The resource loader and the house configuration catch parse errors; without exceptions a bad
+# JSON value would abort the page instead of being logged.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+# The toolchain's library keeps its coroutines under std::experimental (see compat/Std.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Only the header-only libraries the code names: adding /usr/include itself would bring the
+# host's C library headers in front of the toolchain's own.
+set(UNPARK_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${UNPARK_WEB_INCLUDE})
+foreach(dir glm nlohmann stb)
+  if(NOT EXISTS /usr/include/${dir})
+    message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/setup")
+  endif()
+  if(NOT EXISTS ${UNPARK_WEB_INCLUDE}/${dir})
+    file(CREATE_LINK /usr/include/${dir} ${UNPARK_WEB_INCLUDE}/${dir} SYMBOLIC)
+  endif()
+endforeach()
+add_library(unpark_web_headers INTERFACE)
+target_include_directories(unpark_web_headers SYSTEM INTERFACE ${UNPARK_WEB_INCLUDE})
+add_library(glm::glm ALIAS unpark_web_headers)
+add_library(nlohmann_json::nlohmann_json ALIAS unpark_web_headers)
+
+# The game reads its resources from the preloaded file system.
+add_compile_definitions(UNPARK_SOURCE_ASSETS="/assets")
+
+include(cmake/UnparkLibraries.cmake)
+
+unpark_library(engine_base     src/engine/base      DEPS glm::glm nlohmann_json::nlohmann_json)
+unpark_library(engine_scene    "src/engine/scene;src/engine/routine" DEPS engine_base)
+unpark_library(engine_physics  src/engine/physics   DEPS engine_scene)
+unpark_library(engine_ui       src/engine/ui        DEPS engine_scene)
+unpark_library(engine_tween    src/engine/tween     DEPS engine_scene engine_ui)
+unpark_library(engine_anim     src/engine/anim      DEPS engine_scene)
+unpark_library(engine_audio    src/engine/audio     DEPS engine_scene)
+unpark_library(engine_input    src/engine/input     DEPS engine_scene engine_physics engine_ui)
+unpark_library(engine_resources src/engine/resources DEPS engine_scene)
+add_library(engine INTERFACE)
+target_link_libraries(engine INTERFACE engine_scene engine_physics engine_ui engine_tween
+                      engine_anim engine_audio engine_input engine_resources)
+unpark_library(engine_app      src/engine/app       DEPS engine)
+unpark_library(platform_headless src/platform/headless DEPS engine_app)
+unpark_library(solver src/solver DEPS engine_base)
+unpark_library(game src/game DEPS engine solver RECURSE)
+
+# The browser gives WebGL 2 through the canvas; the offscreen EGL context of the desktop's
+# tests has no place here.
+unpark_library(render src/render DEPS engine)
+get_target_property(render_sources render SOURCES)
+list(FILTER render_sources EXCLUDE REGEX "/OffscreenContext\\.cpp$")
+set_property(TARGET render PROPERTY SOURCES ${render_sources})
+
+unpark_library(platform_web src/platform/web DEPS engine_app render)
+# The command line parser is shared with the desktop: the page passes its URL parameters as
+# options.
+file(GLOB cli_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+list(FILTER cli_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(unpark_cli STATIC ${cli_sources})
+target_include_directories(unpark_cli PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(unpark_cli PUBLIC game platform_headless)
+
+# The site: the page, the game's code and its preloaded resources, the manifest, the icons
+# and the service worker that keeps it all for offline play.
+set(UNPARK_SITE ${CMAKE_BINARY_DIR}/site)
+file(GLOB web_main_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
+add_executable(unpark ${web_main_sources})
+target_link_libraries(unpark PRIVATE unpark_cli platform_web)
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_target_properties(unpark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${UNPARK_SITE} SUFFIX ".js"
+                                        LINK_DEPENDS "${asset_files}")
+target_link_options(unpark PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString,stringToUTF8,lengthBytesUTF8,ccall]"
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]"
+  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)
+
+find_program(UNPARK_NODE node REQUIRED)
+file(GLOB_RECURSE page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+add_custom_command(OUTPUT ${UNPARK_SITE}/sw.js
+  COMMAND ${UNPARK_NODE} ${CMAKE_SOURCE_DIR}/web/tools/build-site.js ${CMAKE_SOURCE_DIR}/web
+          ${UNPARK_SITE}
+  DEPENDS unpark ${page_files}
+  COMMENT "Writing the site's page, icons, manifest and service worker")
+add_custom_target(site ALL DEPENDS ${UNPARK_SITE}/sw.js)
+
+# The headless GoogleTest suites, built for WebAssembly and run under node.
+include(cmake/UnparkWebTests.cmake OPTIONAL)

@@ -1,0 +1,70 @@
+// The browser draws what the desktop draws: the same frame of the same seeded run, taken by
+// the desktop game's --screenshot (Mesa under Xvfb) and from the page (SwiftShader), differs
+// only by the two rasterisers' rounding.
+"use strict";
+
+const assert = require("node:assert/strict");
+const {execFileSync} = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const {test} = require("node:test");
+const h = require("./harness.js");
+const {readPng} = require("./png.js");
+
+const desktop = process.env.UNPARK_DESKTOP || path.join(h.root, "build", "unpark");
+const frames = 90;
+const seed = 7;
+
+// Mean difference per channel (0-255) and the share of pixels that differ by more than 64 in
+// any channel.
+function difference(a, b) {
+  let sum = 0, far = 0;
+  for (let i = 0; i < a.rgba.length; i += 4) {
+    let most = 0;
+    for (let k = 0; k < 3; ++k) {
+      const d = Math.abs(a.rgba[i + k] - b.rgba[i + k]);
+      sum += d;
+      most = Math.max(most, d);
+    }
+    if (most > 64) ++far;
+  }
+  const pixels = a.rgba.length / 4;
+  return {mean: sum / (pixels * 3), farShare: far / pixels};
+}
+
+test("a fixed frame in the browser matches the desktop's screenshot of it", {timeout: 60000},
+     async () => {
+  assert.ok(fs.existsSync(desktop), desktop + " is missing: build the desktop game first");
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), "unpark-shot-"));
+  const server = await h.serve();
+  const {browser, profile} = await h.launch();
+  try {
+    const desktopShot = path.join(work, "desktop.png");
+    execFileSync("xvfb-run", ["-a", "-s", "-screen 0 1280x1024x24", desktop,
+                              "--screenshot", desktopShot, "--frames", String(frames),
+                              "--seed", String(seed), "--size", "540x960",
+                              "--data-dir", path.join(work, "data")],
+                 {stdio: ["ignore", "ignore", "pipe"], timeout: 40000});
+    const page = await h.openPage(browser,
+                                  server.url + "?fixed=1&seed=" + seed + "&frames=" + frames);
+    await h.waitForState(page, (s) => s.ended !== null, 40, "the last frame");
+    const box = await h.canvasBox(page);
+    const webShot = path.join(work, "web.png");
+    await page.screenshot({path: webShot, clip: box});
+
+    const a = readPng(fs.readFileSync(desktopShot));
+    const b = readPng(fs.readFileSync(webShot));
+    assert.deepEqual([b.width, b.height], [a.width, a.height]);
+    const d = difference(a, b);
+    if (process.env.UNPARK_KEEP_SHOTS) fs.cpSync(work, process.env.UNPARK_KEEP_SHOTS, {recursive: true});
+    assert.ok(d.mean < 6 && d.farShare < 0.02,
+              "the frames differ: mean " + d.mean.toFixed(2) + ", far pixels " +
+              (100 * d.farShare).toFixed(2) + "%");
+  } finally {
+    await browser.close();
+    await server.stop();
+    h.removeFolder(profile);
+    h.removeFolder(work);
+  }
+});
