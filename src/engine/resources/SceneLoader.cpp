@@ -1,5 +1,7 @@
 #include "engine/resources/SceneLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"

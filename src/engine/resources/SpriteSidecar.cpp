@@ -1,6 +1,7 @@
 #include "engine/resources/SpriteSidecar.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {

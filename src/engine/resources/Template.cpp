@@ -1,5 +1,7 @@
 #include "engine/resources/Template.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -17,6 +19,9 @@ std::shared_ptr<Template> Template::FromJson(std::string path, Json root, std::s
   return std::shared_ptr<Template>(new Template(std::move(path), std::move(root)));
 }
 
+Template::Template(std::string path, Json root)
+    : path_(std::move(path)), root_(std::make_shared<const Json>(std::move(root))) {}
+
 std::string Template::DefaultName() const {
   const size_t slash = path_.rfind('/');
   return slash == std::string::npos ? path_ : path_.substr(slash + 1);
@@ -25,7 +30,7 @@ std::string Template::DefaultName() const {
 GameObject* Template::Instantiate(Scene& scene, GameObject* parent, bool keepLocal) const {
   std::vector<std::string> nesting{path_};
   TemplateBuilder builder(scene, scene.System<Resources>(), path_, nesting);
-  std::unique_ptr<GameObject> tree = builder.BuildTree(root_, DefaultName());
+  std::unique_ptr<GameObject> tree = builder.BuildTree(*root_, DefaultName());
   // Only a root that nests a template which cannot be built leaves nothing; that is logged.
   return tree ? &scene.Adopt(std::move(tree), parent, keepLocal) : nullptr;
 }

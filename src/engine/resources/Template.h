@@ -46,7 +46,7 @@ class Template {
   static std::shared_ptr<Template> FromJson(std::string path, Json root, std::string& error);
 
   const std::string& path() const { return path_; }
-  const Json& root() const { return root_; }
+  const Json& root() const { return *root_; }
   // The root's name when the file gives none: the last part of the template's path.
   std::string DefaultName() const;
 
@@ -58,10 +58,12 @@ class Template {
   GameObject* Instantiate(Scene& scene, GameObject* parent = nullptr, bool keepLocal = true) const;
 
  private:
-  Template(std::string path, Json root) : path_(std::move(path)), root_(std::move(root)) {}
+  Template(std::string path, Json root);
 
   std::string path_;
-  Json root_;
+  // Held by pointer so that the many units that only instantiate templates need not see the
+  // whole JSON type.
+  std::shared_ptr<const Json> root_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"

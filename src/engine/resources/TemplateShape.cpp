@@ -1,6 +1,7 @@
 #include "engine/resources/TemplateShape.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace engine {

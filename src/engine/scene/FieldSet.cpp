@@ -1,5 +1,7 @@
 #include "engine/scene/FieldSet.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -136,17 +138,52 @@ void FieldSet::Add(std::string_view name, std::vector<Vec4>& value) {
 }
 
 void FieldSet::Reference(std::string_view name, Ref<GameObject>& slot) {
-  Custom(name, true, [&slot](const Json& j, FieldContext& context) -> std::string {
-    if (j.is_null()) {
-      slot.reset();
-      return {};
-    }
-    if (!j.is_string()) return "expected a path string or null";
-    GameObject* object = context.ResolveObject(j.get<std::string>());
-    if (!object) return "no object at path '" + j.get<std::string>() + "'";
-    slot = Ref<GameObject>(object);
+  Path(name, true, "expected a path string or null",
+       [&slot](const std::string* path, FieldContext& context) -> std::string {
+         if (!path) {
+           slot.reset();
+           return {};
+         }
+         GameObject* object = context.ResolveObject(*path);
+         if (!object) return "no object at path '" + *path + "'";
+         slot = Ref<GameObject>(object);
+         return {};
+       });
+}
+
+void FieldSet::Integer(std::string_view name, std::function<void(int)> set) {
+  Custom(name, false, [set = std::move(set)](const Json& j, FieldContext&) -> std::string {
+    if (!j.is_number_integer()) return "expected an integer";
+    set(j.get<int>());
     return {};
   });
+}
+
+void FieldSet::Path(std::string_view name, bool isReference, std::string_view wrongType,
+                    PathApply apply) {
+  Custom(name, isReference,
+         [wrongType = std::string(wrongType), apply = std::move(apply)](
+             const Json& j, FieldContext& context) -> std::string {
+           if (j.is_null()) return apply(nullptr, context);
+           if (!j.is_string()) return wrongType;
+           const std::string path = j.get<std::string>();
+           return apply(&path, context);
+         });
+}
+
+void FieldSet::PathList(std::string_view name, bool isReference, std::string_view wrongType,
+                        PathListApply apply) {
+  Custom(name, isReference,
+         [wrongType = std::string(wrongType), apply = std::move(apply)](
+             const Json& j, FieldContext& context) -> std::string {
+           if (!j.is_array()) return wrongType;
+           std::vector<std::string> paths;
+           for (const Json& item : j) {
+             if (!item.is_string()) return wrongType;
+             paths.push_back(item.get<std::string>());
+           }
+           return apply(paths, context);
+         });
 }
 
 }  // namespace engine

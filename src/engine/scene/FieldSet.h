@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +15,8 @@
 
 namespace engine {
 
+// Only declared here: this header is in nearly every unit, the JSON library is large, and
+// only the units that read or write values include <nlohmann/json.hpp>.
 using Json = nlohmann::json;
 
 // What a field needs from the loader: objects of the tree being built, and assets.
@@ -54,81 +56,86 @@ class FieldSet {
   template <class E>
   requires std::is_enum_v<E>
   void Add(std::string_view name, E& value) {
-    Custom(name, false, [&value](const Json& j, FieldContext&) -> std::string {
-      if (!j.is_number_integer()) return "expected an integer";
-      value = static_cast<E>(j.get<int>());
-      return {};
-    });
+    Integer(name, [&value](int v) { value = static_cast<E>(v); });
   }
 
   // A reference to an object of the same tree, by relative path; null clears it.
   void Reference(std::string_view name, Ref<GameObject>& slot);
   template <class T>
   void Reference(std::string_view name, Ref<T>& slot) {
-    Custom(name, true, [&slot](const Json& j, FieldContext& context) -> std::string {
-      if (j.is_null()) {
-        slot.reset();
-        return {};
-      }
-      if (!j.is_string()) return "expected a path string or null";
-      GameObject* object = context.ResolveObject(j.get<std::string>());
-      if (!object) return "no object at path '" + j.get<std::string>() + "'";
-      T* target = object->GetComponent<T>();
-      if (!target) return "the object at '" + j.get<std::string>() + "' has no such component";
-      slot = Ref<T>(target);
-      return {};
-    });
+    Path(name, true, "expected a path string or null",
+         [&slot](const std::string* path, FieldContext& context) -> std::string {
+           if (!path) {
+             slot.reset();
+             return {};
+           }
+           GameObject* object = context.ResolveObject(*path);
+           if (!object) return "no object at path '" + *path + "'";
+           T* target = object->GetComponent<T>();
+           if (!target) return "the object at '" + *path + "' has no such component";
+           slot = Ref<T>(target);
+           return {};
+         });
   }
   template <class T>
   void ReferenceList(std::string_view name, std::vector<Ref<T>>& slots) {
-    Custom(name, true, [&slots](const Json& j, FieldContext& context) -> std::string {
-      if (!j.is_array()) return "expected an array of paths";
-      std::vector<Ref<T>> found;
-      for (const Json& item : j) {
-        if (!item.is_string()) return "expected an array of paths";
-        GameObject* object = context.ResolveObject(item.get<std::string>());
-        T* target = nullptr;
-        if constexpr (std::is_same_v<T, GameObject>)
-          target = object;
-        else
-          target = object ? object->GetComponent<T>() : nullptr;
-        if (!target) return "nothing suitable at path '" + item.get<std::string>() + "'";
-        found.emplace_back(target);
-      }
-      slots = std::move(found);
-      return {};
-    });
+    PathList(name, true, "expected an array of paths",
+             [&slots](const std::vector<std::string>& paths, FieldContext& context) -> std::string {
+               std::vector<Ref<T>> found;
+               for (const std::string& path : paths) {
+                 GameObject* object = context.ResolveObject(path);
+                 T* target = nullptr;
+                 if constexpr (std::is_same_v<T, GameObject>)
+                   target = object;
+                 else
+                   target = object ? object->GetComponent<T>() : nullptr;
+                 if (!target) return "nothing suitable at path '" + path + "'";
+                 found.emplace_back(target);
+               }
+               slots = std::move(found);
+               return {};
+             });
   }
 
   // An asset by resource path ("Img/Good/1"); null clears it.
   template <class T>
   void Asset(std::string_view name, std::shared_ptr<T>& slot) {
-    Custom(name, false, [&slot](const Json& j, FieldContext& context) -> std::string {
-      if (j.is_null()) {
-        slot.reset();
-        return {};
-      }
-      if (!j.is_string()) return "expected a resource path or null";
-      slot = std::static_pointer_cast<T>(context.LoadAsset(j.get<std::string>(), typeid(T)));
-      return slot ? std::string{} : "cannot load '" + j.get<std::string>() + "'";
-    });
+    Path(name, false, "expected a resource path or null",
+         [&slot](const std::string* path, FieldContext& context) -> std::string {
+           if (!path) {
+             slot.reset();
+             return {};
+           }
+           slot = std::static_pointer_cast<T>(context.LoadAsset(*path, typeid(T)));
+           return slot ? std::string{} : "cannot load '" + *path + "'";
+         });
   }
   template <class T>
   void AssetList(std::string_view name, std::vector<std::shared_ptr<T>>& slots) {
-    Custom(name, false, [&slots](const Json& j, FieldContext& context) -> std::string {
-      if (!j.is_array()) return "expected an array of resource paths";
-      std::vector<std::shared_ptr<T>> loaded;
-      for (const Json& item : j) {
-        if (!item.is_string()) return "expected an array of resource paths";
-        auto asset =
-            std::static_pointer_cast<T>(context.LoadAsset(item.get<std::string>(), typeid(T)));
-        if (!asset) return "cannot load '" + item.get<std::string>() + "'";
-        loaded.push_back(std::move(asset));
-      }
-      slots = std::move(loaded);
-      return {};
-    });
+    PathList(name, false, "expected an array of resource paths",
+             [&slots](const std::vector<std::string>& paths, FieldContext& context) -> std::string {
+               std::vector<std::shared_ptr<T>> loaded;
+               for (const std::string& path : paths) {
+                 auto asset = std::static_pointer_cast<T>(context.LoadAsset(path, typeid(T)));
+                 if (!asset) return "cannot load '" + path + "'";
+                 loaded.push_back(std::move(asset));
+               }
+               slots = std::move(loaded);
+               return {};
+             });
   }
+
+  // The shapes the typed fields above share, so that only FieldSet.cpp reads JSON for them.
+  // An integer field: set receives the value.
+  void Integer(std::string_view name, std::function<void(int)> set);
+  // A path string or null (apply receives null); any other value fails with wrongType.
+  using PathApply = std::function<std::string(const std::string* path, FieldContext& context)>;
+  void Path(std::string_view name, bool isReference, std::string_view wrongType, PathApply apply);
+  // An array of path strings; anything else fails with wrongType.
+  using PathListApply =
+      std::function<std::string(const std::vector<std::string>& paths, FieldContext& context)>;
+  void PathList(std::string_view name, bool isReference, std::string_view wrongType,
+                PathListApply apply);
 
   void Custom(std::string_view name, bool isReference, Apply apply);
   const Entry* Find(std::string_view name) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/base/Texture.h"

@@ -1,5 +1,7 @@
 #include "game/ui/UIPanelInformation.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 std::string StringMember(const nlohmann::json& j, const char* member) {
