@@ -13,6 +13,13 @@ function(unpark_library name dirs)
     list(APPEND sources ${found})
   endforeach()
   if(sources)
+    # stb's single-file libraries leave short macros defined (L, C, R): their translation units
+    # must never share a unity batch with other sources.
+    set(stb_units ${sources})
+    list(FILTER stb_units INCLUDE REGEX "/Stb[A-Za-z]*\\.cpp$")
+    if(stb_units)
+      set_source_files_properties(${stb_units} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "AssetFile.h"
 #include "SoundClip.h"
 
 namespace {
@@ -41,11 +43,14 @@ class SoundAssets : public testing::Test {
 
 std::map<std::string, SoundClip> SoundAssets::clips_;
 
-TEST_F(SoundAssets, EveryClipIsAReadable16BitMonoWav) {
+// The clips ship compressed; a WAV left beside one would still be downloaded by the web page.
+TEST_F(SoundAssets, EveryClipIsAReadableMonoOggVorbisAndNothingElse) {
   for (const std::string& name : kClipNames) {
     EXPECT_TRUE(Clip(name).Ok()) << Clip(name).Error();
     EXPECT_FALSE(Clip(name).Samples().empty()) << name;
   }
+  for (const auto& entry : std::filesystem::directory_iterator(AssetFile::Path("Sound")))
+    EXPECT_EQ(entry.path().extension(), ".ogg") << entry.path();
 }
 
 TEST_F(SoundAssets, EffectsAreShortAndTheLoopIsLong) {

@@ -1,67 +1,53 @@
 #include "SoundClip.h"
 
-#include <cstring>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "AssetFile.h"
 
 SoundClip::SoundClip(const std::string& name) {
-  std::string path = AssetFile::Path("Sound/" + name + ".wav").string();
+  std::string path = AssetFile::Path("Sound/" + name + ".ogg").string();
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error_ = path + " cannot be opened";
     return;
   }
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-  Parse(bytes);
+  Decode(bytes);
   if (!error_.empty()) error_ = path + ": " + error_;
 }
 
-void SoundClip::Parse(const std::vector<std::uint8_t>& bytes) {
-  auto u32 = [&](size_t at) {
-    return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-                                      static_cast<std::uint32_t>(bytes[at + 3]) << 24);
-  };
-  auto u16 = [&](size_t at) { return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8); };
-  auto tag = [&](size_t at, const char* expected) {
-    return std::memcmp(&bytes[at], expected, 4) == 0;
-  };
-  if (bytes.size() < 12 || !tag(0, "RIFF") || !tag(8, "WAVE")) {
-    error_ = "not a RIFF WAVE file";
+void SoundClip::Decode(const std::vector<std::uint8_t>& bytes) {
+  int code = 0;
+  std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> vorbis(
+      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr),
+      stb_vorbis_close);
+  if (!vorbis) {
+    error_ = "not an Ogg Vorbis file (decoder error " + std::to_string(code) + ")";
     return;
   }
-  if (u32(4) != bytes.size() - 8) {
-    error_ = "RIFF size does not match the file";
+  const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
+  if (info.channels != 1 || info.sample_rate != 44100) {
+    error_ = "format is not mono at 44100 Hz";
     return;
   }
-  bool haveFormat = false;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    std::uint32_t size = u32(at + 4);
-    size_t body = at + 8;
-    if (body + size > bytes.size()) {
-      error_ = "chunk runs past the end of the file";
-      return;
-    }
-    if (tag(at, "fmt ")) {
-      if (size < 16 || u16(body) != 1 || u16(body + 2) != 1 || u32(body + 4) != 44100 ||
-          u32(body + 8) != 88200 || u16(body + 12) != 2 || u16(body + 14) != 16) {
-        error_ = "format is not 16-bit PCM mono at 44100 Hz";
-        return;
-      }
-      haveFormat = true;
-    } else if (tag(at, "data")) {
-      if (!haveFormat) {
-        error_ = "data comes before the format";
-        return;
-      }
-      samples_.resize(size / 2);
-      for (size_t i = 0; i < samples_.size(); ++i) {
-        samples_[i] = static_cast<std::int16_t>(u16(body + 2 * i));
-      }
-      return;
-    }
-    at = body + size + (size & 1);
+  const unsigned length = stb_vorbis_stream_length_in_samples(vorbis.get());
+  if (length == 0) {
+    error_ = "the stream announces no length";
+    return;
   }
-  error_ = "no data chunk";
+  samples_.resize(length + 1);  // one more, to see a stream that runs on past its length
+  const int decoded = stb_vorbis_get_samples_short_interleaved(vorbis.get(), 1, samples_.data(),
+                                                               static_cast<int>(samples_.size()));
+  if (decoded != static_cast<int>(length)) {
+    error_ = "decodes to " + std::to_string(decoded) + " samples, the stream announces " +
+             std::to_string(length);
+    samples_.clear();
+    return;
+  }
+  samples_.resize(length);
 }

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-// A WAV clip read strictly: only 16-bit PCM mono at 44.1 kHz is accepted.
+// An Ogg Vorbis clip read strictly: only mono at 44.1 kHz is accepted, and it must decode to
+// exactly the length its last page announces.
 class SoundClip {
  public:
-  explicit SoundClip(const std::string& name);  // "<root>/Sound/<name>.wav"
+  explicit SoundClip(const std::string& name);  // "<root>/Sound/<name>.ogg"
 
   bool Ok() const { return error_.empty(); }
   const std::string& Error() const { return error_; }
@@ -15,7 +16,7 @@ class SoundClip {
   float Seconds() const { return samples_.size() / 44100.0f; }
 
  private:
-  void Parse(const std::vector<std::uint8_t>& bytes);
+  void Decode(const std::vector<std::uint8_t>& bytes);
 
   std::string error_;
   std::vector<std::int16_t> samples_;

@@ -26,7 +26,8 @@ float Hz(int note) {
 Wave Finish(Wave wave, float fadeOut = 0.03f) {
   wave.Normalise(kPeak);
   if (wave.Rms() > kLoudestRms) wave.Scale(kLoudestRms / wave.Rms());
-  wave.FadeEnds(0.003f, fadeOut);
+  // 4 ms: still a crisp attack, and the encoder's smear before a sudden onset stays quiet.
+  wave.FadeEnds(0.004f, fadeOut);
   return wave;
 }
 

@@ -1,12 +1,13 @@
-// unpark-sounds: synthesizes the game's sound effects into <asset root>/Sound/<name>.wav.
+// unpark-sounds: synthesizes the game's sound effects into <asset root>/Sound/<name>.ogg.
 // Every random choice comes from a fixed seed, so running it again gives the same bytes.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "OggFile.h"
 #include "SoundBank.h"
-#include "WavFile.h"
 
 namespace {
 
@@ -60,12 +61,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   int errors = 0;
-  for (const SoundBank::Effect& effect : SoundBank::All()) {
+  const std::vector<SoundBank::Effect>& effects = SoundBank::All();
+  for (size_t i = 0; i < effects.size(); ++i) {
+    const SoundBank::Effect& effect = effects[i];
     if (!only.empty() && effect.name != only) continue;
-    std::string path = (folder / (effect.name + ".wav")).string();
+    std::string path = (folder / (effect.name + ".ogg")).string();
     std::string error;
-    if (WavFile::Write(path, effect.build(), error)) {
+    // Each effect keeps its own stream serial number, so its bytes never depend on the others.
+    if (OggFile::Write(path, effect.build(), static_cast<unsigned>(i + 1), error)) {
       std::printf("%s\n", path.c_str());
+      // The WAV files written before the sounds were compressed would still be shipped.
+      std::filesystem::remove(folder / (effect.name + ".wav"), failure);
     } else {
       std::fprintf(stderr, "unpark-sounds: %s\n", error.c_str());
       ++errors;

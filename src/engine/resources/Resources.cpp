@@ -9,6 +9,7 @@
 #include "engine/resources/PngDecoder.h"
 #include "engine/resources/SpriteSidecar.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/VorbisDecoder.h"
 #include "engine/resources/WavDecoder.h"
 
 namespace engine {
@@ -197,12 +198,17 @@ std::shared_ptr<TextAsset> Resources::ReadText(std::string_view path) {
 }
 
 std::shared_ptr<AudioClip> Resources::ReadClip(std::string_view path) {
-  const FileRead read = ReadFile(path, ".wav");
+  FileRead read = ReadFile(path, ".ogg");
+  const bool isVorbis = !read.missing;
+  if (read.missing) read = ReadFile(path, ".wav");
+  if (read.missing) read.error = "no such file (neither .ogg nor .wav)";
   auto clip = std::make_shared<AudioClip>();
   clip->path = std::string(path);
   clip->name = LastPart(path);
   std::string error = read.error;
-  if (error.empty() && WavDecoder::Decode(read.bytes, *clip, error)) return clip;
+  if (error.empty() && (isVorbis ? VorbisDecoder::Decode(read.bytes, *clip, error)
+                                 : WavDecoder::Decode(read.bytes, *clip, error)))
+    return clip;
   Fail("clip", path, read.file, error);
   return nullptr;
 }

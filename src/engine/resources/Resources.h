@@ -19,12 +19,13 @@ namespace engine {
 class Template;
 
 // The scene's resources, loaded by path below one root folder, without extension, as the
-// game names them: "Level/7" is <root>/Level/7.png, "Sound/carHit" <root>/Sound/carHit.wav.
+// game names them: "Level/7" is <root>/Level/7.png, "Sound/carHit" <root>/Sound/carHit.ogg.
 //
 //   LoadTexture   PNG with exact 8-bit RGBA channels (Level/7)
 //   LoadSprite    a PNG shown whole, or as "<name>.sprite.json" beside it says (Img/Good/3)
 //   LoadText      .json, else .txt (UI/UIPanelType, Config/House)
-//   LoadClip      WAV of 16-bit PCM or 32-bit float samples, mono or stereo (Sound/carHit)
+//   LoadClip      .ogg (Ogg Vorbis), else .wav (16-bit PCM or 32-bit float samples); mono or
+//                 stereo (Sound/carHit)
 //   LoadTemplate  .json object tree, see Template.h (Car/3x2)
 //
 // A second load of the same path returns the same object. A missing or malformed resource is

@@ -4,8 +4,12 @@
 
 #include <bit>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
+
+#include "engine/resources/Resources.h"
+#include "engine/resources/VorbisDecoder.h"
 
 namespace engine::testing {
 namespace {
@@ -121,6 +125,34 @@ std::vector<uint8_t> Float32(const std::vector<float>& samples) {
   std::vector<uint8_t> bytes;
   for (float s : samples) PutU32(bytes, std::bit_cast<uint32_t>(s));
   return bytes;
+}
+
+std::vector<uint8_t> ShippedOgg(std::string_view name) {
+  const std::filesystem::path path =
+      std::filesystem::path(Resources::DefaultRoot()) / "Sound" / (std::string(name) + ".ogg");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<OggPage> OggPages(const std::vector<uint8_t>& bytes) {
+  std::vector<OggPage> pages;
+  size_t at = 0;
+  while (bytes.size() - at >= 27 && bytes.size() - at >= 27u + bytes[at + 26]) {
+    size_t size = 27u + bytes[at + 26];
+    for (size_t i = 0; i < bytes[at + 26]; ++i) size += bytes[at + 27 + i];
+    if (size > bytes.size() - at) break;
+    pages.push_back({at, size});
+    at += size;
+  }
+  return pages;
+}
+
+void MendOggChecksums(std::vector<uint8_t>& bytes) {
+  for (const OggPage& page : OggPages(bytes)) {
+    const uint32_t crc = VorbisDecoder::PageChecksum(bytes.data() + page.at, page.size);
+    for (int i = 0; i < 4; ++i) bytes[page.at + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
+  }
 }
 
 }  // namespace engine::testing

@@ -48,4 +48,17 @@ std::vector<uint8_t> EncodeWav(const WavSpec& layout);
 std::vector<uint8_t> Pcm16(const std::vector<int16_t>& samples);
 std::vector<uint8_t> Float32(const std::vector<float>& samples);
 
+// The bytes of one of the game's shipped sound files (<asset root>/Sound/<name>.ogg), a real
+// Ogg Vorbis stream to decode and damage; throws when it is missing, so no test passes
+// without it.
+std::vector<uint8_t> ShippedOgg(std::string_view name);
+// Where each Ogg page starts and how long it is, as far as the pages hold together.
+struct OggPage {
+  size_t at = 0;
+  size_t size = 0;
+};
+std::vector<OggPage> OggPages(const std::vector<uint8_t>& bytes);
+// Rewrites every whole page's checksum, so that damage reaches the decoder behind the check.
+void MendOggChecksums(std::vector<uint8_t>& bytes);
+
 }  // namespace engine::testing

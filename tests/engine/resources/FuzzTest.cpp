@@ -8,6 +8,7 @@
 #include "engine/resources/PngDecoder.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/VorbisDecoder.h"
 #include "engine/resources/WavDecoder.h"
 #include "engine/scene/Scene.h"
 
@@ -100,6 +101,27 @@ TEST_F(FuzzTest, DamagedWavsNeverCrash) {
       EXPECT_FALSE(error.empty());
     }
   }
+}
+
+TEST_F(FuzzTest, DamagedOggsNeverCrash) {
+  // Every other mutation gets its page checksums mended, so the damage reaches the Vorbis
+  // decoder behind the page checks.
+  const std::vector<uint8_t> valid = testing::ShippedOgg("onButtonClick");
+  int decoded = 0;
+  for (int round = 0; round < 1500; ++round) {
+    AudioClip clip;
+    std::string error;
+    std::vector<uint8_t> bytes = Input(round, valid);
+    if (round % 2) testing::MendOggChecksums(bytes);
+    if (VorbisDecoder::Decode(bytes, clip, error)) {
+      ++decoded;
+      EXPECT_EQ(clip.samples.size() % static_cast<size_t>(clip.channels), 0u);
+      for (float s : clip.samples) ASSERT_TRUE(s >= -1.0f && s <= 1.0f);
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
+  }
+  EXPECT_GT(decoded, 0);  // damage to the sound data itself still decodes
 }
 
 TEST_F(FuzzTest, DamagedTemplatesNeverCrash) {
