@@ -42,12 +42,10 @@ void AudioMixer::Mix(float* out, int frames, int channels, int rate) {
   const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(channels);
   std::fill(out, out + count, 0.0f);
   if (rate <= 0) return;
-  {
-    std::lock_guard lock(mutex_);
-    for (Voice& voice : voices_) voice.ended = !MixVoice(voice, out, frames, channels, rate);
-    std::erase_if(voices_, [](const Voice& v) { return v.ended; });
-  }
-  for (size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  std::lock_guard lock(mutex_);
+  for (Voice& voice : voices_) voice.ended = !MixVoice(voice, out, frames, channels, rate);
+  std::erase_if(voices_, [](const Voice& v) { return v.ended; });
+  limiter_.Process(out, frames, channels, rate);
 }
 
 bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, int channels, int rate) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Limiter.h"
 
 namespace engine {
 
@@ -16,9 +17,11 @@ class AudioMixer : public AudioDevice {
   void Stop(VoiceId voice, float time) override;
 
   // Fills out with frames × channels interleaved samples at rate (frames per second): every
-  // voice resampled to the rate, scaled by its volume, summed and clamped to [-1, 1]. Mono
-  // clips go to every channel; multi-channel clips are averaged for a mono output. Voices
-  // that reach their clip's end are dropped. Safe to call from any thread.
+  // voice resampled to the rate, scaled by its volume and summed, then passed through the
+  // limiter, so overlapping clips stay below full scale without clipping while a clip alone
+  // plays unchanged. Mono clips go to every channel; multi-channel clips are averaged for a
+  // mono output. Voices that reach their clip's end are dropped. Safe to call from any thread;
+  // the output is one stream, so the calls must follow each other in time.
   void Mix(float* out, int frames, int channels, int rate);
 
   size_t VoiceCount() const;
@@ -38,6 +41,7 @@ class AudioMixer : public AudioDevice {
 
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
+  Limiter limiter_;
 };
 
 }  // namespace engine

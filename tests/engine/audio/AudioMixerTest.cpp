@@ -40,13 +40,16 @@ TEST(AudioMixerTest, SumsVoicesScaledByVolume) {
   EXPECT_NEAR(out[1], 0.0f, kTolerance);
 }
 
-TEST(AudioMixerTest, ClampsTheSumToTheValidRange) {
+// Three voices at 0.8 sum to 2.4: the limiter bends the peak below full scale, and the samples
+// after it keep their proportions instead of being clamped one by one.
+TEST(AudioMixerTest, LimitsALoudSumBelowFullScale) {
   AudioMixer mixer;
   for (VoiceId id = 1; id <= 3; ++id) mixer.Play(Voice(id, Clip({0.8f, -0.8f, 0.1f})));
   const auto out = Mix(mixer, 3, 1);
-  EXPECT_FLOAT_EQ(out[0], 1.0f);
-  EXPECT_FLOAT_EQ(out[1], -1.0f);
-  EXPECT_NEAR(out[2], 0.3f, kTolerance);
+  EXPECT_GT(out[0], Limiter::kKnee);
+  EXPECT_LT(out[0], Limiter::kCeiling);
+  EXPECT_FLOAT_EQ(out[1], -out[0]);
+  EXPECT_NEAR(out[2] / 0.3f, out[0] / 2.4f, kTolerance);
 }
 
 TEST(AudioMixerTest, EndedVoicesFallSilentAndLoopsWrap) {
@@ -112,7 +115,7 @@ TEST(AudioMixerTest, MixesOnAnotherThreadWhileVoicesChange) {
   audio.join();
   std::vector<float> out(128);
   mixer.Mix(out.data(), 64, 2, 1000);
-  for (float s : out) EXPECT_LE(std::abs(s), 1.0f);
+  for (float s : out) EXPECT_LT(std::abs(s), Limiter::kCeiling);
 }
 
 }  // namespace
