@@ -153,7 +153,7 @@ using DecoderPtr = std::unique_ptr<stb_vorbis, Closer>;
 // decoder.
 DecoderPtr Open(const std::vector<uint8_t>& bytes, std::unique_ptr<char[]>& arena, int& code) {
   for (size_t size = kFirstArenaBytes;; size *= 2) {
-    arena = std::make_unique_for_overwrite<char[]>(size);
+    arena.reset(new char[size]());
     stb_vorbis_alloc alloc{arena.get(), static_cast<int>(size)};
     DecoderPtr decoder(
         stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, &alloc));
