@@ -25,6 +25,7 @@ play: build
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory asan
+	@$(MAKE) --no-print-directory web-test
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: setup

@@ -341,6 +341,11 @@
     importSaves: importSaves,
     // For tests: the next flick of a shortest way out, in CSS pixels of the canvas.
     nextFlick() { return JSON.parse(Module.UTF8ToString(Module._unpark_next_flick())); },
+    // For tests: where a tap reaches the named button of the screen on top.
+    tapPoint(control) {
+      return JSON.parse(Module.UTF8ToString(
+        Module.ccall("unpark_tap_point", "number", ["string"], [String(control)])));
+    },
   };
 
   // The page may close without another chance to store what was saved.

@@ -6,12 +6,12 @@ const assert = require("node:assert/strict");
 const {test} = require("node:test");
 const h = require("./harness.js");
 
-test("?autoplay=10&fixed=1 wins ten levels", {timeout: 150000}, async () => {
+test("?autoplay=10&fixed=1 wins ten levels", {timeout: 60000}, async () => {
   const server = await h.serve();
   const {browser, profile} = await h.launch();
   try {
     const page = await h.openPage(browser, server.url + "?autoplay=10&fixed=1");
-    const s = await h.waitForState(page, (t) => t.ended !== null, 140, "the bot to finish");
+    const s = await h.waitForState(page, (t) => t.ended !== null, 55, "the bot to finish");
     assert.equal(s.ended, 0, page.consoleLines.join("\n"));
     assert.equal(s.autoplay.won, 10);
     assert.equal(s.wins, 10);

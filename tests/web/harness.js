@@ -129,6 +129,21 @@ async function flick(page, from, to, steps = 6) {
   await session.detach();
 }
 
+// A tap on the named button of the screen on top, found through the page's test query.
+// A screen that is still coming in refuses taps for a moment; this waits up to 5 s for it.
+async function tap(page, control) {
+  let found = {};
+  for (const deadline = Date.now() + 5000; Date.now() < deadline;) {
+    found = await page.evaluate((name) => window.unpark.tapPoint(name), control);
+    if (found.point) break;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  if (!found.point) throw new Error("cannot tap " + control + ": " + found.error);
+  const box = await canvasBox(page);
+  const at = [box.x + found.point[0], box.y + found.point[1]];
+  await flick(page, at, at, 1);
+}
+
 // The canvas's box on the page, to turn canvas points into page points.
 function canvasBox(page) {
   return page.evaluate(() => {
@@ -141,5 +156,5 @@ function removeFolder(folder) {
   try { fs.rmSync(folder, {recursive: true, force: true}); } catch (error) { /* still in use */ }
 }
 
-module.exports = {root, site, serve, launch, openPage, state, waitForState, inLevel, flick,
+module.exports = {root, site, serve, launch, openPage, state, waitForState, inLevel, flick, tap,
                   canvasBox, removeFolder, execFileSync};

@@ -31,9 +31,13 @@ after(async () => {
 });
 
 test("the page reaches the in-level screen of level 1", {timeout: 30000}, async () => {
-  const s = await h.waitForState(page, h.inLevel, 25, "the in-level screen");
-  assert.equal(s.level, 1);
-  assert.equal(s.storage, "indexeddb");
+  // A first launch opens the daily sign-in over it.
+  const first = await h.waitForState(page, (s) => s.started && s.topPanel === "SignPage", 25,
+                                     "the daily sign-in of the first launch");
+  assert.equal(first.level, 1);
+  assert.equal(first.storage, "indexeddb");
+  await h.tap(page, "CloseBtn");
+  await h.waitForState(page, h.inLevel, 10, "the in-level screen");
 });
 
 test("a touch flick on level 1's car wins level 1", {timeout: 40000}, async () => {
@@ -43,6 +47,9 @@ test("a touch flick on level 1's car wins level 1", {timeout: 40000}, async () =
   const box = await h.canvasBox(page);
   const onPage = ([x, y]) => [box.x + x, box.y + y];
   await h.flick(page, onPage(next.press), onPage(next.drag));
+  // The first touch started the sound.
+  assert.equal(await page.evaluate(() => Module.unparkAudio && Module.unparkAudio.context.state),
+               "running");
   const won = await h.waitForState(page, (s) => s.wins === 1 && s.level === 2, 30,
                                    "level 1 to be won");
   assert.ok(won.coins >= before.coins);
@@ -64,17 +71,19 @@ test("the browser's back gesture opens the quit screen", {timeout: 30000}, async
   await h.waitForState(page, h.inLevel, 20, "the in-level screen");
   await page.evaluate(() => history.back());
   await h.waitForState(page, (s) => s.topPanel === "QuitPage", 10, "the quit screen");
-  // Back again closes it, as the back key does.
-  await page.evaluate(() => history.back());
+  await h.tap(page, "BtnBack");
   await h.waitForState(page, h.inLevel, 10, "the in-level screen again");
 });
 
 test("with the server stopped, a reload still plays", {timeout: 30000}, async () => {
   await server.stop();
-  await page.reload({waitUntil: "load"});
-  const s = await h.waitForState(page, h.inLevel, 25, "the game to start offline");
-  assert.equal(s.level, 2);
-  server = await h.serve();
+  try {
+    await page.reload({waitUntil: "load"});
+    const s = await h.waitForState(page, h.inLevel, 25, "the game to start offline");
+    assert.equal(s.level, 2);
+  } finally {
+    server = await h.serve();
+  }
 });
 
 test("exported files, imported into a fresh profile, restore the level", {timeout: 60000},

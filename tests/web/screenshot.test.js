@@ -58,6 +58,7 @@ test("a fixed frame in the browser matches the desktop's screenshot of it", {tim
     assert.deepEqual([b.width, b.height], [a.width, a.height]);
     const d = difference(a, b);
     if (process.env.UNPARK_KEEP_SHOTS) fs.cpSync(work, process.env.UNPARK_KEEP_SHOTS, {recursive: true});
+    console.log("frame difference: mean " + d.mean.toFixed(2) + ", far pixels " + (100 * d.farShare).toFixed(2) + "%");
     assert.ok(d.mean < 6 && d.farShare < 0.02,
               "the frames differ: mean " + d.mean.toFixed(2) + ", far pixels " +
               (100 * d.farShare).toFixed(2) + "%");

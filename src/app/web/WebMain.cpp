@@ -60,10 +60,26 @@ void PrintLine(const std::string& line) {
 std::unique_ptr<WebSession> session;
 long lastFrame = 0;  // 0: until the game ends
 
-void Frame() {
+// The bot at fixed steps needs no wall clock: it plays as many steps as fit in most of an
+// animation frame, and only the last of them is drawn.
+bool fastForward = false;
+constexpr double kStepBudgetMs = 10.0;
+
+// One step of the game; false once it has ended or run its frames.
+bool StepOnce(bool draw) {
+  session->SetDrawing(draw);
   const bool goesOn = session->Step();
-  const bool framesDone = lastFrame > 0 && session->Frame() >= lastFrame;
-  if (goesOn && !framesDone) return;
+  return goesOn && !(lastFrame > 0 && session->Frame() >= lastFrame);
+}
+
+void Frame() {
+  bool goesOn = true;
+  if (fastForward)
+    for (const double start = emscripten_get_now();
+         goesOn && emscripten_get_now() - start < kStepBudgetMs;)
+      goesOn = StepOnce(false);
+  if (goesOn) goesOn = StepOnce(true);
+  if (goesOn) return;
   emscripten_cancel_main_loop();
   unpark_page_ended(session->ExitCode());
 }
@@ -95,6 +111,11 @@ EMSCRIPTEN_KEEPALIVE const char* unpark_state() {
 
 EMSCRIPTEN_KEEPALIVE const char* unpark_next_flick() {
   return Keep(session ? session->NextFlickJson() : R"({"error":"the game has not started"})");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* unpark_tap_point(const char* control) {
+  return Keep(session ? session->TapPointJson(control ? control : "")
+                      : R"({"error":"the game has not started"})");
 }
 
 EMSCRIPTEN_KEEPALIVE void unpark_back() {
@@ -164,6 +185,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   lastFrame = cl.frames;
+  fastForward = page.fixedStep && cl.autoplay > 0;
   emscripten_set_main_loop(Frame, 0, 0);
   return 0;
 }

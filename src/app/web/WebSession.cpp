@@ -1,10 +1,14 @@
 #include "app/web/WebSession.h"
 
+#include <emscripten/emscripten.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/ui/Button.h"
 #include "game/bot/FlickDriver.h"
 #include "game/bot/LotReader.h"
+#include "game/bot/ScreenClicker.h"
 #include "game/bridge/AndroidHelper.h"
 #include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
@@ -41,9 +45,12 @@ WebSession::WebSession(engine::RuntimeOptions options,
 }
 
 bool WebSession::Step() {
+  const double start = emscripten_get_now();
   DeliverAnswers();
   const bool goesOn = runtime_.Step();
   CountWins();
+  stepMs_ += emscripten_get_now() - start;
+  ++steps_;
   return goesOn;
 }
 
@@ -90,6 +97,8 @@ std::string WebSession::StateJson() {
       {"topPanel", PanelName(ui ? ui->TopPanel() : nullptr)},
       {"frame", platform_.Frame()},
       {"wins", wins_},
+      // What the game's own work costs per step, drawing left out (the bot's included).
+      {"logicMsPerStep", steps_ ? (stepMs_ - platform_.DrawingMs()) / steps_ : 0.0},
   };
   if (bot_) state["autoplay"] = {{"won", bot_->LevelsWon()}, {"finished", bot_->Finished()}};
   return state.dump();
@@ -114,4 +123,16 @@ std::string WebSession::NextFlickJson() {
                         {"press", Point(platform_.PagePoint(gesture->press))},
                         {"drag", Point(platform_.PagePoint(gesture->drag))}}
       .dump();
+}
+
+std::string WebSession::TapPointJson(const std::string& control) {
+  BasePanel* top = UIManager::Instance ? UIManager::Instance->TopPanel() : nullptr;
+  if (!top) return nlohmann::json{{"error", "no screen is open"}}.dump();
+  engine::GameObject* found = top->gameObject().FindDeep(control);
+  engine::Button* button = found ? found->GetComponent<engine::Button>() : nullptr;
+  if (!button)
+    return nlohmann::json{{"error", PanelName(top) + " has no button " + control}}.dump();
+  const std::optional<engine::Vec2> point = ScreenClicker::TapPoint(runtime_.scene(), *button);
+  if (!point) return nlohmann::json{{"error", control + " cannot be tapped now"}}.dump();
+  return nlohmann::json{{"point", Point(platform_.PagePoint(*point))}}.dump();
 }

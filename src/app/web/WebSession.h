@@ -22,6 +22,7 @@ class WebSession {
   bool Step();
   int ExitCode();
   long Frame() const { return platform_.Frame(); }
+  void SetDrawing(bool drawing) { platform_.SetDrawing(drawing); }
 
   void Answer(std::string method, std::string argument);
   void PressBack() { platform_.PressBack(); }
@@ -33,6 +34,9 @@ class WebSession {
   // {"car", "press": [x, y], "drag": [x, y]} in CSS pixels from the canvas's top left, or
   // {"error": why}.
   std::string NextFlickJson();
+  // Where a tap reaches the control of this name on the screen on top: {"point": [x, y]} in
+  // CSS pixels of the canvas, or {"error": why}.
+  std::string TapPointJson(const std::string& control);
 
  private:
   void DeliverAnswers();
@@ -44,4 +48,6 @@ class WebSession {
   std::deque<std::pair<std::string, std::string>> answers_;
   int lastLevel_ = 0;
   int wins_ = 0;
+  double stepMs_ = 0.0;
+  long steps_ = 0;
 };

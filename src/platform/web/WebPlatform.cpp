@@ -207,11 +207,13 @@ bool WebPlatform::BeginFrame(Scene& scene, float& deltaTime) {
 void WebPlatform::EndFrame(Scene& scene) {
   ++frame_;
   dataFolder_.WriteBackIfChanged();
-  if (hidden_) return;
+  if (hidden_ || !drawing_) return;
   if (renderer_->FontPath().empty())
     if (auto* resources = scene.FindSystem<Resources>())
       renderer_->SetFontPath(render::Renderer::FontPathUnder(resources->Root()));
+  const double start = emscripten_get_now();
   renderer_->Render(scene, size_);
+  drawingMs_ += emscripten_get_now() - start;
 }
 
 }  // namespace engine

@@ -52,6 +52,10 @@ class WebPlatform : public Platform {
   // The page's back gesture (a popped history entry) or its own back button.
   void PressBack() { queue_.PressKey(Key::Back); }
   long Frame() const { return frame_; }
+  // Milliseconds spent drawing, over the whole run.
+  double DrawingMs() const { return drawingMs_; }
+  // Whether the frames to come are drawn (a run faster than the screen draws only some).
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
   // A point of the page (CSS pixels from the canvas's top left) in screen pixels, and back.
   Vec2 ScreenPoint(double cssX, double cssY) const;
   Vec2 PagePoint(Vec2 screen) const;
@@ -80,6 +84,8 @@ class WebPlatform : public Platform {
   std::optional<long> finger_;  // the touch that drives the pointer
   bool mouseDown_ = false;
   bool hidden_ = false;
+  bool drawing_ = true;
+  double drawingMs_ = 0.0;
   glm::ivec2 size_{1, 1};     // the canvas's drawing buffer
   Vec2 cssSize_{1.0f, 1.0f};  // the canvas on the page
   double lastTick_ = 0.0;
