@@ -23,10 +23,10 @@ function chromiumPath() {
 }
 
 // Starts `node web/serve.js` on a free port; resolves with {url, stop()}.
-function serve() {
-  if (!fs.existsSync(path.join(site, "sw.js")))
-    throw new Error(site + " holds no built site: run `make web` first");
-  const child = spawn(process.execPath, [path.join(root, "web", "serve.js"), site, "0"],
+function serve(folder = site) {
+  if (!fs.existsSync(path.join(folder, "sw.js")))
+    throw new Error(folder + " holds no built site: run `make web` first");
+  const child = spawn(process.execPath, [path.join(root, "web", "serve.js"), folder, "0"],
                       {stdio: ["ignore", "pipe", "inherit"]});
   return new Promise((resolve, reject) => {
     let out = "";

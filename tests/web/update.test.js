@@ -1,0 +1,68 @@
+// A new deploy reaches a player who has the old one: the next visit installs the new build's
+// service worker, the page says a new version is ready, the reload after plays it, the old
+// build's cache is gone, and the new build plays offline in its turn.
+"use strict";
+
+const assert = require("node:assert/strict");
+const {execFileSync} = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const {test} = require("node:test");
+const h = require("./harness.js");
+
+// Builds a new version of the site in `deployed`: the same game with a changed page.
+function deployNewVersion(deployed) {
+  const source = fs.mkdtempSync(path.join(os.tmpdir(), "unpark-web-source-"));
+  fs.cpSync(path.join(h.root, "web"), source, {recursive: true});
+  fs.appendFileSync(path.join(source, "page.css"), "\n/* the next release */\n");
+  execFileSync(process.execPath, [path.join(source, "tools", "build-site.js"), source, deployed],
+               {stdio: "ignore"});
+  h.removeFolder(source);
+}
+
+const version = (page) => page.evaluate(() => window.unpark.version);
+const caches = (page) => page.evaluate(() => window.caches.keys());
+
+test("a new deploy is taken up on the next visits and plays offline", {timeout: 60000},
+     async () => {
+  const deployed = fs.mkdtempSync(path.join(os.tmpdir(), "unpark-deployed-"));
+  fs.cpSync(h.site, deployed, {recursive: true});
+  let server = await h.serve(deployed);
+  const {browser, profile} = await h.launch();
+  try {
+    const page = await h.openPage(browser, server.url);
+    await h.waitForState(page, (s) => s.started, 25, "the first version");
+    const first = await version(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                               {timeout: 10000});
+
+    deployNewVersion(deployed);
+    const second = fs.readFileSync(path.join(deployed, "version.txt"), "utf8").trim();
+    assert.notEqual(second, first);
+
+    // The visit after the deploy still starts from the cache, and hears of the new version.
+    await page.reload({waitUntil: "load"});
+    await h.waitForState(page, (s) => s.started, 25, "the game from the cache");
+    assert.equal(await version(page), first);
+    await page.waitForFunction(
+      () => document.getElementById("notice").innerText.includes("new version"),
+      {timeout: 20000});
+
+    await page.reload({waitUntil: "load"});
+    await h.waitForState(page, (s) => s.started, 25, "the new version");
+    assert.equal(await version(page), second);
+    assert.deepEqual(await caches(page), ["unpark-" + second]);
+
+    await server.stop();
+    server = null;
+    await page.reload({waitUntil: "load"});
+    await h.waitForState(page, (s) => s.started, 25, "the new version offline");
+    assert.equal(await version(page), second);
+  } finally {
+    await browser.close();
+    if (server) await server.stop();
+    h.removeFolder(profile);
+    h.removeFolder(deployed);
+  }
+});
