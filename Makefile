@@ -3,7 +3,7 @@ BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
 
-.PHONY: play test build setup asan web serve web-test
+.PHONY: play test build setup asan web serve web-test install
 
 setup:
 	@scripts/setup
@@ -50,3 +50,9 @@ serve: web
 # compares with the desktop build's picture of the same frame.
 web-test: web build
 	@node --test --test-concurrency=1 tests/web/
+
+# Installs the game as a Linux program under PREFIX (bin/, share/unpark, the desktop entry and
+# icons): make install PREFIX=$$HOME/.local
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +37,35 @@ std::string UsageText() {
          "  --seed S              seed of the random generator\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
          "  --screenshot FILE     write a PNG of the last frame and exit\n"
-         "  --help                this text\n";
+         "  --lang zh|en          the screens' language (default: the locale's, else zh)\n"
+         "  --verbose             print every log line, not only warnings and errors\n"
+         "  --version             print the version\n"
+         "  --help                this text\n"
+         "The log of the last run is unpark.log in the data folder.\n";
+}
+
+std::string VersionText() {
+  return std::string("unpark ") + UNPARK_VERSION + "\n";
+}
+
+const std::vector<std::string>& Languages() {
+  static const std::vector<std::string> languages = {"zh", "en"};
+  return languages;
+}
+
+std::string LanguageOfLocale(const std::string& locale) {
+  // The language is what stands before the territory, the encoding and the modifier.
+  const std::string language = locale.substr(0, locale.find_first_of("_-.@"));
+  std::string lower;
+  for (char c : language) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == "en" ? "en" : Languages().front();
+}
+
+std::string ChooseLanguage(const std::string& asked) {
+  if (!asked.empty()) return asked;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return LanguageOfLocale(value);
+  return Languages().front();
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -74,11 +104,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          cl.screenshot = v;
          return v.empty() ? "a file name" : "";
        }},
+      {"--lang",
+       [&](const std::string& v) {
+         cl.language = v;
+         const auto& known = Languages();
+         return std::find(known.begin(), known.end(), v) != known.end() ? "" : "zh or en";
+       }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       cl.help = true;
+    } else if (arg == "--version") {
+      cl.version = true;
+    } else if (arg == "--verbose") {
+      cl.verbose = true;
     } else if (arg == "--headless") {
       cl.headless = true;
     } else if (auto it = withValue.find(arg); it != withValue.end()) {
@@ -105,9 +145,13 @@ std::string DefaultDataDir() {
 std::string DefaultAssetsDir(const std::string& executablePath) {
   namespace fs = std::filesystem;
   std::error_code ec;
+  // An installed game uses the assets installed with it, even where the tree it was built
+  // from still exists; a build in the tree finds nothing there and uses the tree's own.
+  const fs::path beside =
+      (fs::path(executablePath).parent_path() / ".." / "share" / "unpark").lexically_normal();
+  if (fs::exists(beside / "Main.json", ec)) return beside.string();
   if (fs::exists(fs::path(UNPARK_SOURCE_ASSETS) / "Main.json", ec)) return UNPARK_SOURCE_ASSETS;
-  const fs::path beside = fs::path(executablePath).parent_path() / ".." / "share" / "unpark";
-  return beside.lexically_normal().string();
+  return beside.string();
 }
 
 }  // namespace unpark

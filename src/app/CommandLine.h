@@ -9,6 +9,8 @@ namespace unpark {
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
+  bool verbose = false;  // info lines on stderr too, not only in the log file
   bool headless = false;
   long frames = 0;   // 0: until the game quits
   int autoplay = 0;  // levels for the bot to play; 0: no bot
@@ -19,6 +21,7 @@ struct CommandLine {
   int width = 540;
   int height = 960;
   std::string screenshot;
+  std::string language;  // "zh" or "en"; "" follows the locale
 };
 
 struct ParseResult {
@@ -28,10 +31,21 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// "unpark <version>".
+std::string VersionText();
+
+// The languages the game's screens are written in; the first is the default.
+const std::vector<std::string>& Languages();
+// The language of a locale name as the environment or a browser gives it ("en_GB.UTF-8",
+// "en-US", "zh_CN", "C"): English for an English locale, otherwise the default, Chinese.
+std::string LanguageOfLocale(const std::string& locale);
+// The screens' language: the one asked for when given, else the environment's locale
+// (LC_ALL, then LC_MESSAGES, then LANG; the first that is set decides).
+std::string ChooseLanguage(const std::string& asked);
 
 // The data folder when none is given: $XDG_DATA_HOME/unpark, else ~/.local/share/unpark.
 std::string DefaultDataDir();
-// The assets when none are given: the source tree's, else ../share/unpark beside the binary.
+// The assets when none are given: ../share/unpark beside the binary, else the source tree's.
 std::string DefaultAssetsDir(const std::string& executablePath);
 
 }  // namespace unpark

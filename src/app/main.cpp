@@ -59,6 +59,16 @@ void InstallDriver(engine::Platform& platform, AutoplayBot& bot) {
     window->SetDriver(drive);
 }
 
+// The whole log of the last run stays beside the saves, since the terminal shows only warnings
+// and errors. The browser keeps its saves elsewhere and has its own console.
+void OpenLogFile(const std::string& dataDir) {
+#ifndef __EMSCRIPTEN__
+  engine::Log::OpenFile((std::filesystem::path(dataDir) / "unpark.log").string());
+#else
+  (void)dataDir;
+#endif
+}
+
 void PrintLine(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
   std::fflush(stdout);
@@ -87,14 +97,21 @@ int main(int argc, char** argv) {
     std::fputs(unpark::UsageText().c_str(), stdout);
     return 0;
   }
+  if (cl.version) {
+    std::fputs(unpark::VersionText().c_str(), stdout);
+    return 0;
+  }
+  if (cl.verbose) engine::Log::SetStderrLevel(engine::LogLevel::Info);
 
   engine::RuntimeOptions options;
   options.assetsRoot =
       cl.assetsDir.empty() ? unpark::DefaultAssetsDir(ExecutablePath(argv[0])) : cl.assetsDir;
   options.dataDir = cl.dataDir.empty() ? unpark::DefaultDataDir() : cl.dataDir;
   options.seed = cl.seedGiven ? cl.seed : static_cast<uint64_t>(std::random_device{}());
+  options.language = unpark::ChooseLanguage(cl.language);
   options.registerComponents = RegisterGameComponents;
   if (!EnsureFolder(options.dataDir)) return 1;
+  OpenLogFile(options.dataDir);
 
   std::string platformError;
   std::unique_ptr<engine::Platform> platform = MakePlatform(cl, platformError);

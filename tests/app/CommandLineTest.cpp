@@ -30,11 +30,17 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
     std::vector<std::string> args;
     std::string mentions;
   } cases[] = {
-      {{"--bogus"}, "--bogus"},           {{"--frames"}, "--frames needs a value"},
-      {{"--frames", "0"}, "--frames"},    {{"--frames", "12x"}, "'12x'"},
-      {{"--seed", "-1"}, "--seed"},       {{"--size", "100"}, "--size"},
-      {{"--size", "10x10"}, "--size"},    {{"--autoplay", "many"}, "--autoplay"},
+      {{"--bogus"}, "--bogus"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "12x"}, "'12x'"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--size", "100"}, "--size"},
+      {{"--size", "10x10"}, "--size"},
+      {{"--autoplay", "many"}, "--autoplay"},
       {{"--data-dir", ""}, "--data-dir"},
+      {{"--lang", "fr"}, "zh or en"},
+      {{"--lang"}, "--lang needs a value"},
   };
   for (const auto& c : cases) {
     const auto r = ParseCommandLine(c.args);
@@ -49,6 +55,34 @@ TEST(CommandLineTest, DataFolderFollowsXdgThenHome) {
   unsetenv("XDG_DATA_HOME");
   setenv("HOME", "/home/p", 1);
   EXPECT_EQ(DefaultDataDir(), "/home/p/.local/share/unpark");
+}
+
+TEST(CommandLineTest, LanguageFlagThenLocaleThenChinese) {
+  const auto r = ParseCommandLine({"--lang", "en", "--verbose", "--version"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->language, "en");
+  EXPECT_TRUE(r.options->verbose);
+  EXPECT_TRUE(r.options->version);
+
+  const struct {
+    const char* locale;
+    const char* language;
+  } locales[] = {{"en_GB.UTF-8", "en"}, {"en-US", "en"},       {"EN", "en"},
+                 {"en@euro", "en"},     {"zh_CN.UTF-8", "zh"}, {"zh-TW", "zh"},
+                 {"C.UTF-8", "zh"},     {"POSIX", "zh"},       {"", "zh"},
+                 {"eng", "zh"}};
+  for (const auto& l : locales) EXPECT_EQ(LanguageOfLocale(l.locale), l.language) << l.locale;
+
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  setenv("LANG", "en_US.UTF-8", 1);
+  EXPECT_EQ(ChooseLanguage(""), "en");
+  EXPECT_EQ(ChooseLanguage("zh"), "zh");
+  setenv("LC_ALL", "zh_CN.UTF-8", 1);  // LC_ALL overrides LANG
+  EXPECT_EQ(ChooseLanguage(""), "zh");
+  unsetenv("LC_ALL");
+  unsetenv("LANG");
+  EXPECT_EQ(ChooseLanguage(""), "zh");
 }
 
 }  // namespace

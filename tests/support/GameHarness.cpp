@@ -47,6 +47,7 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
   runtimeOptions.assetsRoot = UNPARK_SOURCE_ASSETS;
   runtimeOptions.dataDir = dataDir_.string();
   runtimeOptions.seed = options_.seed;
+  runtimeOptions.language = options_.language;
   runtimeOptions.registerComponents = RegisterGameComponents;
   runtime_ = std::make_unique<engine::Runtime>(runtimeOptions, std::move(platform));
   booted_ = runtime_->Boot();

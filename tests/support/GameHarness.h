@@ -22,6 +22,7 @@ class GameHarness {
     bool scriptedHost = false;  // false: no host, as on the desktop
     engine::LocalDateTime date{2026, 12, 12, 10, 30, 0};
     engine::Vec2 screen{540.0f, 960.0f};
+    std::string language;  // the screens' language; empty: the default, Chinese
 
     // The defaults with a scripted host that records every call.
     static Options WithScriptedHost() {

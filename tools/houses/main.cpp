@@ -13,8 +13,9 @@
 
 namespace {
 
-void PrintUsage() {
-  std::fprintf(stderr,
+// Asked for, the usage goes to stdout; after a mistake, to stderr.
+void PrintUsage(std::FILE* out = stderr) {
+  std::fprintf(out,
                "usage: unpark-houses [--out DIR]\n"
                "  --out DIR  asset root to write into (default: %s)\n",
                UNPARK_SOURCE_ASSETS);
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     if (arg == "--out" && i + 1 < argc) {
       root = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
-      PrintUsage();
+      PrintUsage(stdout);
       return 0;
     } else {
       std::fprintf(stderr, "unpark-houses: unexpected argument '%s'\n", arg.c_str());

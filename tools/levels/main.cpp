@@ -1,4 +1,5 @@
 // unpark-levels: proves the game's level images solvable and draws new ones.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
   }
   const std::string command = argv[1];
   const std::vector<std::string> words(argv + 2, argv + argc);
+  const auto asksForHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
+  if (asksForHelp(command) || command == "help" ||
+      std::any_of(words.begin(), words.end(), asksForHelp)) {
+    std::cout << kUsage;
+    return 0;
+  }
   if (command == "check") return levels::CheckCommand::Run(words);
   if (command == "campaign") return levels::CampaignCommand::Run(words);
   if (command == "show") return levels::ShowCommand::Run(words);

@@ -100,6 +100,10 @@ int FromJson(const std::filesystem::path& input, const std::filesystem::path& ou
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
   if (args.size() == 2 && args[0] == "to-json") return ToJson(args[1]);
   if ((args.size() == 3 || args.size() == 5) && args[0] == "from-json") {
     SaveFormat format;

@@ -11,8 +11,9 @@
 
 namespace {
 
-void PrintUsage() {
-  std::fprintf(stderr,
+// Asked for, the usage goes to stdout; after a mistake, to stderr.
+void PrintUsage(std::FILE* out = stderr) {
+  std::fprintf(out,
                "usage: unpark-sounds [--out DIR] [--only NAME]\n"
                "  --out DIR    asset root to write into (default: %s)\n"
                "  --only NAME  write one effect only, by clip name (carOver, sea, ...)\n",
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (arg == "--help" || arg == "-h") {
-      PrintUsage();
+      PrintUsage(stdout);
       return 0;
     } else {
       std::fprintf(stderr, "unpark-sounds: unexpected argument '%s'\n", arg.c_str());

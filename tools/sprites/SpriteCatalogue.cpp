@@ -107,14 +107,29 @@ void DrawThemePictures(SpriteWriter& writer) {
   }
 }
 
+// The desktop's icon for the game, one picture per size the icon theme asks for: the first
+// skin's car on a sky-blue rounded tile, drawn at each size rather than scaled, so small icons
+// stay sharp.
+void DrawAppIcons(SpriteWriter& writer) {
+  for (int size : {48, 64, 128, 256}) {
+    Canvas icon(size, size, 100.0f);
+    const Shape tile = Shape::Box({50, 50}, {47, 47}, 20);
+    icon.Soft(tile, Paint::Hex(0x1d3a66, 0.35f), 3.0f);
+    icon.Fill(tile, Paint::Linear({50, 3}, {50, 97}, Paint::Hex(0x7fd3ff), Paint::Hex(0x3a8ee6)));
+    const int carWidth = size * 86 / 100;
+    const int carHeight = carWidth * 3 / 4;
+    const Canvas car = CarRenderer::Render(CarSkin::All().front(), carWidth, carHeight);
+    icon.Draw(car, {(size - carWidth) / 2, (size - carHeight) / 2});
+    writer.Write("Icon/" + std::to_string(size), icon);
+  }
+}
+
 using Group = std::pair<const char*, std::function<void(SpriteWriter&)>>;
 
 const std::vector<Group>& Groups() {
   static const std::vector<Group> groups = {
-      {"faces", DrawFaces},
-      {"screens", DrawScreenSprites},
-      {"cars", DrawCarPictures},
-      {"themes", DrawThemePictures},
+      {"faces", DrawFaces},          {"screens", DrawScreenSprites}, {"cars", DrawCarPictures},
+      {"themes", DrawThemePictures}, {"icons", DrawAppIcons},
   };
   return groups;
 }

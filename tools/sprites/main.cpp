@@ -11,8 +11,9 @@
 
 namespace {
 
-void PrintUsage() {
-  std::fprintf(stderr,
+// Asked for, the usage goes to stdout; after a mistake, to stderr.
+void PrintUsage(std::FILE* out = stderr) {
+  std::fprintf(out,
                "usage: unpark-sprites [--out DIR] [--only GROUP]\n"
                "  --out DIR     asset root to write into (default: %s)\n"
                "  --only GROUP  draw one group only: %s\n",
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (arg == "--help" || arg == "-h") {
-      PrintUsage();
+      PrintUsage(stdout);
       return 0;
     } else {
       std::fprintf(stderr, "unpark-sprites: unexpected argument '%s'\n", arg.c_str());

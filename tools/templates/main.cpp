@@ -15,8 +15,9 @@
 
 namespace {
 
-void PrintUsage() {
-  std::fprintf(stderr,
+// Asked for, the usage goes to stdout; after a mistake, to stderr.
+void PrintUsage(std::FILE* out = stderr) {
+  std::fprintf(out,
                "usage: unpark-templates [--out DIR] [--check]\n"
                "  --out DIR  asset root (default: %s)\n"
                "  --check    compare the files under the root with the generator's output\n",
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--check") {
       check = true;
     } else if (arg == "--help" || arg == "-h") {
-      PrintUsage();
+      PrintUsage(stdout);
       return 0;
     } else {
       std::fprintf(stderr, "unpark-templates: unexpected argument '%s'\n", arg.c_str());

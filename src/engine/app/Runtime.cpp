@@ -28,6 +28,7 @@ bool Runtime::Boot() {
   scene_->System<InputRouter>();
   Resources& resources = scene_->System<Resources>();
   resources.SetRoot(options_.assetsRoot);
+  resources.SetLanguage(options_.language);
   if (!SceneLoader::Load(*scene_, resources, options_.sceneFile)) {
     Log::Error("cannot start: the scene '" + options_.sceneFile + "' under '" +
                options_.assetsRoot + "' could not be loaded");

@@ -15,6 +15,8 @@ struct RuntimeOptions {
   std::string dataDir;
   uint64_t seed = 0;
   std::string sceneFile = "Main";
+  // The screens' language, a table under assets/Lang; "" is the default language.
+  std::string language;
   // Registers the game's component types before the scene file is read.
   std::function<void()> registerComponents;
 };

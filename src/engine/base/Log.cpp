@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -20,6 +22,23 @@ std::vector<LogCapture*>& Captures() {
 std::atomic<bool>& Echo() {
   static std::atomic<bool> echo{true};
   return echo;
+}
+
+std::atomic<LogLevel>& EchoLevel() {
+  static std::atomic<LogLevel> level{LogLevel::Warning};
+  return level;
+}
+
+// The log file is shared by every thread that logs, so it is opened, written and closed under
+// one lock.
+struct LogFile {
+  std::mutex mutex;
+  std::FILE* file = nullptr;
+};
+
+LogFile& File() {
+  static LogFile file;
+  return file;
 }
 
 const char* Prefix(LogLevel level) {
@@ -46,9 +65,16 @@ void Log::Error(std::string_view message) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-  if (Echo().load()) {
-    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()),
-                 message.data());
+  const int length = static_cast<int>(message.size());
+  if (Echo().load() && level >= EchoLevel().load())
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), length, message.data());
+  {
+    LogFile& log = File();
+    std::lock_guard lock(log.mutex);
+    if (log.file) {
+      std::fprintf(log.file, "%s%.*s\n", Prefix(level), length, message.data());
+      std::fflush(log.file);
+    }
   }
   std::lock_guard lock(CapturesMutex());
   for (LogCapture* capture : Captures()) capture->Append(level, message);
@@ -59,6 +85,28 @@ void Log::SetEchoToStderr(bool echo) {
 }
 bool Log::EchoToStderr() {
   return Echo().load();
+}
+
+void Log::SetStderrLevel(LogLevel least) {
+  EchoLevel().store(least);
+}
+LogLevel Log::StderrLevel() {
+  return EchoLevel().load();
+}
+
+bool Log::OpenFile(const std::string& path) {
+  LogFile& log = File();
+  std::lock_guard lock(log.mutex);
+  if (log.file) std::fclose(log.file);
+  log.file = nullptr;
+  if (path.empty()) return true;
+  log.file = std::fopen(path.c_str(), "w");
+  if (!log.file) {
+    std::fprintf(stderr, "warning: cannot write the log file '%s': %s\n", path.c_str(),
+                 std::strerror(errno));
+    return false;
+  }
+  return true;
 }
 
 LogCapture::LogCapture() {

@@ -9,8 +9,10 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The engine's one log. Lines go to stderr (unless muted) and to every open LogCapture.
-// Info lines are written exactly as given, so lines other code matches on stay exact.
+// The engine's one log. Every line goes to every open LogCapture and to the log file when one
+// is open; stderr shows only the lines at or above its level (warnings and errors unless a run
+// asks for more), so a plain run keeps the terminal quiet. Info lines are written exactly as
+// given, so lines other code matches on stay exact.
 class Log {
  public:
   static void Info(std::string_view message);
@@ -18,9 +20,15 @@ class Log {
   static void Error(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
 
-  // Headless runs and tests mute stderr; captures still see every line.
+  // Tests mute stderr altogether; captures and the file still see every line.
   static void SetEchoToStderr(bool echo);
   static bool EchoToStderr();
+  // The least level stderr shows (Warning by default; Info for a verbose run).
+  static void SetStderrLevel(LogLevel least);
+  static LogLevel StderrLevel();
+  // Writes every later line to this file as well, replacing what it held; "" closes it.
+  // False (and a warning on stderr) when the file cannot be opened.
+  static bool OpenFile(const std::string& path);
 };
 
 struct LogLine {

@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,45 @@ void Resources::ClearCache() {
   texts_.clear();
   clips_.clear();
   templates_.clear();
+  strings_.clear();
+}
+
+void Resources::SetLanguage(std::string language) {
+  language_ = language.empty() ? std::string(kDefaultLanguage) : std::move(language);
+}
+
+const StringTable* Resources::Strings(std::string_view language) {
+  auto it = strings_.find(language);
+  if (it == strings_.end()) {
+    const std::string path = "Lang/" + std::string(language);
+    std::optional<StringTable> table;
+    if (std::optional<Json> json = LoadJson(path)) {
+      std::string error;
+      table = StringTable::FromJson(*json, error);
+      if (!table) Fail("string table", path, root_ + "/" + path + ".json", error);
+    }
+    it = strings_.emplace(std::string(language), std::move(table)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+std::optional<std::string> Resources::FindString(std::string_view key,
+                                                 const std::vector<std::string>& args) {
+  for (std::string_view language : {std::string_view(language_), kDefaultLanguage}) {
+    const StringTable* table = Strings(language);
+    if (const std::string* pattern = table ? table->Find(key) : nullptr)
+      return StringTable::Fill(*pattern, args);
+  }
+  return std::nullopt;
+}
+
+std::string Resources::String(std::string_view key, const std::vector<std::string>& args) {
+  if (std::optional<std::string> found = FindString(key, args)) return *found;
+  if (std::find(missingKeys_.begin(), missingKeys_.end(), key) == missingKeys_.end()) {
+    missingKeys_.emplace_back(key);
+    Log::Warning("no text for '" + std::string(key) + "' in the '" + language_ + "' strings");
+  }
+  return std::string(key);
 }
 
 template <class T, class Load>

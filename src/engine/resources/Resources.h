@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Texture.h"
+#include "engine/resources/StringTable.h"
 #include "engine/scene/FieldSet.h"
 #include "engine/scene/SceneSystem.h"
 
@@ -55,6 +56,20 @@ class Resources : public SceneSystem {
 
   void ClearCache();
 
+  // The screens' language: texts are looked up in "Lang/<language>", then in the default
+  // language's table, the one every screen is first written in.
+  static constexpr std::string_view kDefaultLanguage = "zh";
+  void SetLanguage(std::string language);
+  const std::string& Language() const { return language_; }
+  // The text of a key, "{0}", "{1}"... filled from the arguments; nothing when no table has it.
+  std::optional<std::string> FindString(std::string_view key,
+                                        const std::vector<std::string>& args = {});
+  // As FindString, but a key no table has shows as itself (and is logged once), so a missing
+  // text is visible without anything failing.
+  std::string String(std::string_view key, const std::vector<std::string>& args = {});
+  // A language's table, loaded on first use; null (logged) when it is missing or malformed.
+  const StringTable* Strings(std::string_view language);
+
  private:
   template <class T>
   using Cache = std::map<std::string, std::shared_ptr<T>, std::less<>>;
@@ -80,6 +95,9 @@ class Resources : public SceneSystem {
             const std::string& reason) const;
 
   std::string root_;
+  std::string language_{kDefaultLanguage};
+  std::map<std::string, std::optional<StringTable>, std::less<>> strings_;
+  std::vector<std::string> missingKeys_;
   Cache<Texture> textures_;
   Cache<Sprite> sprites_;
   Cache<TextAsset> texts_;

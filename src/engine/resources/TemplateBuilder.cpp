@@ -76,6 +76,11 @@ std::shared_ptr<void> TemplateBuilder::LoadAsset(std::string_view path, std::typ
   return resources_.LoadAsset(path, type);
 }
 
+std::optional<std::string> TemplateBuilder::FindString(std::string_view key,
+                                                       const std::vector<std::string>& args) {
+  return resources_.FindString(key, args);
+}
+
 std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const Json& node,
                                                        const std::string& parentPath,
                                                        std::string_view defaultName) {

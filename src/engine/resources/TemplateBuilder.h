@@ -33,6 +33,8 @@ class TemplateBuilder : public FieldContext {
 
   GameObject* ResolveObject(std::string_view path) override;
   std::shared_ptr<void> LoadAsset(std::string_view path, std::type_index type) override;
+  std::optional<std::string> FindString(std::string_view key,
+                                        const std::vector<std::string>& args) override;
 
  private:
   struct PendingReference {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,6 +28,12 @@ class FieldContext {
   virtual GameObject* ResolveObject(std::string_view path) = 0;
   // An asset by resource path, or null (the loader has logged why).
   virtual std::shared_ptr<void> LoadAsset(std::string_view path, std::type_index type) = 0;
+  // The text of a key in the screens' language, "{0}", "{1}"... filled from the arguments;
+  // nothing when no string table has it.
+  virtual std::optional<std::string> FindString(std::string_view /*key*/,
+                                                const std::vector<std::string>& /*args*/) {
+    return std::nullopt;
+  }
 };
 
 // The serialized fields of a component, by name. A template's component entry fills them;

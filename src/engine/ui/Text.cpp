@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/scene/FieldSet.h"
@@ -42,6 +43,18 @@ std::optional<char32_t> DecodeAt(const std::string& text, size_t at, int length)
 void Text::DeclareFields(FieldSet& fields) {
   Graphic::DeclareFields(fields);
   fields.Add("text", text);
+  fields.Add("keyArgs", keyArgs);
+  // Applied with the references, after the plain fields, so the key's text wins over "text"
+  // whatever order the template lists them in.
+  fields.Custom("key", true, [this](const Json& j, FieldContext& context) -> std::string {
+    if (!j.is_string()) return "expected a string key";
+    key = j.get<std::string>();
+    if (key.empty()) return {};
+    std::optional<std::string> found = context.FindString(key, keyArgs);
+    if (!found) return "no text for the key '" + key + "'";
+    text = std::move(*found);
+    return {};
+  });
   fields.Add("fontSize", fontSize);
   AddEnumField(fields, "alignment", alignment,
                std::array<std::string_view, 9>{"UpperLeft", "UpperCenter", "UpperRight",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 
@@ -26,7 +27,11 @@ class Text : public Graphic {
   void DeclareFields(FieldSet& fields) override;
 
   std::string text;
-  int fontSize = 40;  // canvas units
+  // When set, the text comes from the string table of the screens' language under this key,
+  // replacing the template's own text (which stays the default language's, for reading).
+  std::string key;
+  std::vector<std::string> keyArgs;  // what the key's "{0}", "{1}"... stand for
+  int fontSize = 40;                 // canvas units
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool bold = false;
   float lineSpacing = 1.0f;

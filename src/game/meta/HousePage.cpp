@@ -27,6 +27,7 @@
 #include "game/meta/IncomeCoolDown.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/UiText.h"
 
 namespace {
 
@@ -381,7 +382,8 @@ void HousePage::UpdateHouse() {
   row.SetFill({StageRow::kProgress, StageRow::kFill},
               static_cast<float>(built + 1) / static_cast<float>(House::kStageCount));
   row.SetLabel({StageRow::kProgress, StageRow::kCount}, Fraction(built + 1, House::kStageCount));
-  row.SetLabel({StageRow::kProgress, StageRow::kLevel}, "第" + std::to_string(next.level) + "关");
+  row.SetLabel({StageRow::kProgress, StageRow::kLevel},
+               UiText::Get(scene(), "house.stageLevel", {std::to_string(next.level)}));
   ShowBuyButton(row, StageRow::kBuy, next, GameManager::Instance->data, [this] { BuyHouse(); });
 }
 

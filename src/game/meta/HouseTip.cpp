@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/IncomeCoolDown.h"
+#include "game/ui/UiText.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void HouseTip::ShowUnbuilt() const {
   Show(kRing, false);
   Show(kProfit, false);
   Show(kReady, false);
-  ShowPrompt("建造");
+  ShowPrompt(UiText::Get(tip_.scene(), "house.build"));
 }
 
 void HouseTip::ShowIncome(int profit, const IncomeCoolDown& coolDown) const {

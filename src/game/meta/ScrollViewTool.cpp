@@ -7,11 +7,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/meta/ShopPage.h"
+#include "game/ui/UiText.h"
 
 namespace {
 
-constexpr const char* kSkinsTitle = "皮肤";
-constexpr const char* kThemesTitle = "环境";
+constexpr const char* kSkinsTitle = "shop.skins";
+constexpr const char* kThemesTitle = "shop.themes";
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void ScrollViewTool::ShowPage(Page page) {
   if (!shopPage) return;
   shopPage->ShowOrHideBtn(skins);
   shopPage->ShowCoinDisplay(skins);
-  shopPage->SetTitle(skins ? kSkinsTitle : kThemesTitle);
+  shopPage->SetTitle(UiText::Get(scene(), skins ? kSkinsTitle : kThemesTitle));
 }
 
 void ScrollViewTool::SetIndicator(int child, bool on) {

@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/meta/HouseScene.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiText.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ void ShowMark(const engine::Ref<engine::Button>& button, bool on) {
   button->gameObject().Child(0)->SetActive(on);
 }
 
-std::string DayCaption(int day) {
-  return "第" + std::to_string(day + 1) + "天";
+std::string DayCaption(engine::Scene& scene, int day) {
+  return UiText::Get(scene, "sign.day", {std::to_string(day + 1)});
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ void SignPage::ShowRewards() {
     engine::GameObject& item = *signBtns->Child(i);
     const int day = static_cast<int>(i);
     if (engine::GameObject* label = item.Find("Day"))
-      if (auto* text = label->GetComponent<engine::Text>()) text->text = DayCaption(day);
+      if (auto* text = label->GetComponent<engine::Text>()) text->text = DayCaption(scene(), day);
     // The seventh day gives a skin, not coins: its item keeps its own picture and words.
     if (day >= kSeventhDay) continue;
     engine::GameObject* amount = item.Find("Amount");

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/meta/SignPage.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiText.h"
 
 void SignPanle::DeclareFields(engine::FieldSet& fields) {
   fields.Reference("signPageBtn", signPageBtn);
@@ -29,7 +30,7 @@ void SignPanle::Awake() {
 void SignPanle::OnEnter() {
   BasePanel::OnEnter();
   const int day = SignPage::signNum;
-  if (dayText) dayText->text = "第" + std::to_string(day + 1) + "天";
+  if (dayText) dayText->text = UiText::Get(scene(), "sign.day", {std::to_string(day + 1)});
   if (coinNum) coinNum->text = std::to_string(DayCoins(day));
   const UIManager* rewards = UIManager::Instance;
   if (coinImg && rewards && day >= 0 && day < static_cast<int>(rewards->signSprites.size())) {

@@ -20,6 +20,7 @@
 #include "game/play/TipManager.h"
 #include "game/play/UITip.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiText.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr float kFaceTurnDegrees = 10.0f;
 constexpr float kFaceTurnSeconds = 0.2f;
 constexpr float kFaceShrink = 0.3f;
 constexpr float kFaceSeconds = 0.5f;
-const char* const kCaption = "关卡 ";
 
 void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> handler) {
   if (button) button->onClick.AddListener(std::move(handler));
@@ -140,7 +140,8 @@ void HomePage::OnExit() {
 
 void HomePage::UpdateUI() {
   const PlayData* data = SavedData();
-  if (titleLevelNum && data) titleLevelNum->text = kCaption + std::to_string(data->Level());
+  if (titleLevelNum && data)
+    titleLevelNum->text = UiText::Get(scene(), "home.level", {std::to_string(data->Level())});
 }
 
 void HomePage::CheckShopBtn() {

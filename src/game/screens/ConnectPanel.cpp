@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/screens/AlertPanel.h"
+#include "game/ui/UiText.h"
 
 void ConnectPanel::ResetPasswordButtonOnClick() {
   // Without a dialog in the scene there is nothing to ask with.
@@ -11,5 +12,5 @@ void ConnectPanel::ResetPasswordButtonOnClick() {
       [self] {
         if (self) self->SwitchToHomwPanel();
       },
-      "修改密码成功! 是否开始办理业务?");
+      UiText::Get(scene(), "alert.passwordChanged"));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/screens/AlertPanel.h"
+#include "game/ui/UiText.h"
 
 void HomePanel::SignOutButtonOnClick() {
   // Without a dialog in the scene there is nothing to ask with.
@@ -11,5 +12,5 @@ void HomePanel::SignOutButtonOnClick() {
       [self] {
         if (self) self->SwitchToWelcomePanel();
       },
-      "是否注销当前账号?");
+      UiText::Get(scene(), "alert.logout"));
 }

@@ -17,6 +17,7 @@
 #include "game/screens/PanelVideo.h"
 #include "game/screens/ScreenWidgets.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiText.h"
 
 namespace {
 
@@ -212,9 +213,10 @@ void WinPage::ShowTaskRow(size_t index) {
       AddCoin(task.coin);
     }
   }
-  ScreenWidgets::SetText(
-      row, "TaskText",
-      task.name + "（" + std::to_string(task.progress) + "/" + std::to_string(task.target) + "）");
+  ScreenWidgets::SetText(row, "TaskText",
+                         UiText::Get(scene(), "win.taskProgress",
+                                     {UiText::TaskName(scene(), task.name),
+                                      std::to_string(task.progress), std::to_string(task.target)}));
   if (auto* bar = ScreenWidgets::Find<engine::Image>(row, "Pogress"))
     bar->fillAmount = task.target > 0
                           ? static_cast<float>(task.progress) / static_cast<float>(task.target)

@@ -1,0 +1,166 @@
+// Every screen's text in both languages: the English screens show no Chinese character, and
+// every string, English or Chinese, fits the rectangle it is drawn in, wrapped as the renderer
+// wraps it, with no word cut. The screens are opened in the real game, headless, so the texts
+// the screens' code writes (levels, days, tasks) are checked with the templates' own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/play/PlayServices.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPanelType.h"
+#include "render/FontFace.h"
+#include "render/Renderer.h"
+#include "render/TextLayout.h"
+#include "support/GameHarness.h"
+
+namespace render {
+namespace {
+
+bool IsChinese(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// The texts under the root: those shown, or all, hidden ones included.
+std::vector<engine::Text*> TextsUnder(engine::GameObject& root, bool shownOnly) {
+  std::vector<engine::Text*> shown;
+  std::vector<engine::GameObject*> open{&root};
+  while (!open.empty()) {
+    engine::GameObject* object = open.back();
+    open.pop_back();
+    if (shownOnly && !object->activeInHierarchy()) continue;
+    if (auto* text = object->GetComponent<engine::Text>(); text && !text->text.empty())
+      shown.push_back(text);
+    for (const auto& child : object->Children()) open.push_back(child.get());
+  }
+  return shown;
+}
+
+std::string PathOf(const engine::GameObject& object) {
+  const engine::GameObject* parent = object.Parent();
+  return (parent ? PathOf(*parent) + "/" : std::string()) + object.name();
+}
+
+// What is wrong with the text in its rectangle, or "" when it fits.
+std::string Misfit(engine::Text& text, FontFace& font) {
+  const engine::Vec2 box = text.rectTransform().Rect().size;
+  const float size = static_cast<float>(text.fontSize);
+  const std::u32string all = text.Codepoints();
+  std::u32string word;
+  for (char32_t c : all + U" ") {
+    if (c != U' ' && c != U'\n') {
+      word += c;
+      continue;
+    }
+    if (TextLayout::LineWidth(word, font, size) > box.x + 1.0f)
+      return "a word is wider than the box";
+    word.clear();
+  }
+  const auto lines = TextLayout::WrapLines(all, font, size, box.x);
+  const float glyphHeight = (font.Ascent() - font.Descent()) * size;
+  const float block = glyphHeight + static_cast<float>(lines.size() - 1) * font.LineHeight() *
+                                        size * text.lineSpacing;
+  if (block > box.y + 1.0f) {
+    std::ostringstream why;
+    why << lines.size() << " lines, " << block << " high in a box " << box.x << " x " << box.y;
+    return why.str();
+  }
+  return {};
+}
+
+struct Screen {
+  const char* name;
+  std::vector<UIPanelType> push;  // over the in-level screen, in order
+};
+
+const std::vector<Screen>& Screens() {
+  static const std::vector<Screen> screens = {
+      {"in-level", {}},
+      {"sign-in", {UIPanelType::SIGN_PAGE}},
+      {"sign-in reward", {UIPanelType::SIGN_PAGE, UIPanelType::SIGN_PANEL}},
+      {"shop", {UIPanelType::SHOP_PAGE}},
+      {"win", {UIPanelType::WIN_PAGE}},
+      {"loss", {UIPanelType::LOSE_PAGE}},
+      {"skin reward", {UIPanelType::SKIN_PAGE}},
+      {"treasure", {UIPanelType::TREASURE_PAGE}},
+      {"quit", {UIPanelType::QUIT_PAGE}},
+      {"house", {UIPanelType::HOUSE_PAGE}},
+  };
+  return screens;
+}
+
+class ScreenText : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    GameHarness::Options options;
+    options.language = GetParam();
+    game_ = std::make_unique<GameHarness>(options);
+    ASSERT_TRUE(game_->booted());
+    ASSERT_TRUE(game_->RunUntil([] { return PlayServices::IsHomePageOnTop(); }, 3.0f));
+    game_->RunFrames(30);
+    font_ = std::make_unique<FontFace>(Renderer::FontPathUnder(UNPARK_SOURCE_ASSETS));
+    ASSERT_TRUE(font_->Valid());
+  }
+
+  // Opens the screen from a bare in-level screen and lets its entrance play.
+  void Open(const Screen& screen) {
+    game_->BackToInLevelScreen();
+    for (UIPanelType type : screen.push) {
+      UIManager::Instance->PushPanel(type);
+      game_->RunFrames(5);
+    }
+    game_->RunSeconds(2.0f);
+  }
+
+  std::unique_ptr<GameHarness> game_;
+  std::unique_ptr<FontFace> font_;
+
+  void Check(const std::vector<engine::Text*>& texts) {
+    for (engine::Text* text : texts) {
+      const std::string where = PathOf(text->gameObject()) + " \"" + text->text + "\"";
+      const std::string misfit = Misfit(*text, *font_);
+      EXPECT_TRUE(misfit.empty()) << where << ": " << misfit;
+      if (GetParam() != "en") continue;
+      for (char32_t c : text->Codepoints())
+        if (IsChinese(c)) {
+          ADD_FAILURE() << where << " shows Chinese in English";
+          break;
+        }
+    }
+  }
+};
+
+TEST_P(ScreenText, EveryStringFitsItsBoxAndEnglishHasNoChinese) {
+  engine::GameObject* canvas = game_->scene().FindObject("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  for (const Screen& screen : Screens()) {
+    SCOPED_TRACE(screen.name);
+    Open(screen);
+    const std::vector<engine::Text*> shown = TextsUnder(*canvas, true);
+    EXPECT_FALSE(shown.empty());
+    Check(shown);
+  }
+  // The captions a screen shows only in some states (unlocked, owned, out of keys) are
+  // checked where they stand, hidden as they are now.
+  SCOPED_TRACE("hidden captions");
+  std::vector<engine::Text*> keyed;
+  for (engine::Text* text : TextsUnder(*canvas, false))
+    if (!text->key.empty()) keyed.push_back(text);
+  EXPECT_GT(keyed.size(), 30u);
+  Check(keyed);
+  // A key without a text would show as the key itself.
+  EXPECT_FALSE(game_->log().Contains("no text for"))
+      << ::testing::PrintToString(game_->log().Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenText, ::testing::Values("zh", "en"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace render
