@@ -181,5 +181,29 @@ TEST_F(SdlPlatformTest, AScreenshotThatCannotBeWrittenEndsTheRunAsAFailure) {
   EXPECT_TRUE(log.Contains("/nonexistent-folder/shot.png"));
 }
 
+// F11 covers the display with the window and draws at the window's size, and F11 again
+// brings the window back as it was; the screen the game lays out follows both times.
+TEST_F(SdlPlatformTest, FullScreenDrawsAtTheWindowsSizeAndTogglesBack) {
+  SDL_Rect display;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Push(Key(SDLK_F11));
+    Frame();
+    EXPECT_TRUE(platform_->FullScreen());
+    EXPECT_EQ(platform_->WindowSize(), glm::ivec2(display.w, display.h));
+    EXPECT_EQ(platform_->DrawableSize(), platform_->WindowSize());
+    Frame();
+    EXPECT_EQ(scene_.ScreenSize(), Vec2(platform_->DrawableSize()));
+
+    Push(Key(SDLK_F11));
+    Frame();
+    EXPECT_FALSE(platform_->FullScreen());
+    EXPECT_EQ(platform_->WindowSize(), glm::ivec2(540, 960));
+    EXPECT_EQ(platform_->DrawableSize(), glm::ivec2(540, 960));
+    EXPECT_EQ(scene_.ScreenSize(), Vec2(540.0f, 960.0f));
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -149,15 +149,52 @@ void SdlPlatform::HandleKey(Scene& scene, SDL_Keycode key) {
     case SDLK_RETURN:
       scene.input().PressKey(Key::Enter);
       break;
-    case SDLK_F11: {
+    case SDLK_F11:
       scene.input().PressKey(Key::F11);
-      const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      ToggleFullScreen();
       break;
-    }
     default:
       break;
   }
+}
+
+// Full screen is a borderless window over the whole display rather than SDL's desktop full
+// screen: that one asks the window manager to resize the window, and where there is none the
+// window keeps its size while SDL believes it covers the screen, so frames are drawn at the
+// screen's size into the small window and going back never restores it. Moving and sizing the
+// window ourselves works the same with or without a window manager (which treat an undecorated
+// window covering a display as full screen), and the drawable always follows the real window.
+void SdlPlatform::ToggleFullScreen() {
+  if (windowed_) {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
+    SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
+    windowed_.reset();
+    return;
+  }
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0) {
+    Log::Warning(std::string("cannot go full screen: ") + SDL_GetError());
+    return;
+  }
+  SDL_Rect windowed;
+  SDL_GetWindowPosition(window_, &windowed.x, &windowed.y);
+  SDL_GetWindowSize(window_, &windowed.w, &windowed.h);
+  windowed_ = windowed;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  SDL_RaiseWindow(window_);
+}
+
+bool SdlPlatform::FullScreen() const {
+  return windowed_.has_value();
+}
+
+glm::ivec2 SdlPlatform::WindowSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width, height};
 }
 
 void SdlPlatform::HandleEvent(Scene& scene, const SDL_Event& event) {

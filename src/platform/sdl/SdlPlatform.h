@@ -51,6 +51,13 @@ class SdlPlatform : public Platform {
   using Driver = std::function<void(Scene& scene, long frame)>;
   void SetDriver(Driver driver) { driver_ = std::move(driver); }
 
+  // F11: a borderless window over the whole display, and back to the window as it was.
+  void ToggleFullScreen();
+  bool FullScreen() const;
+  // The window's size in screen points, and what is drawn into it, in pixels.
+  glm::ivec2 WindowSize() const;
+  glm::ivec2 DrawableSize() const;
+
  private:
   explicit SdlPlatform(SdlOptions options) : options_(std::move(options)) {}
   bool OpenWindow(std::string& error);
@@ -61,7 +68,6 @@ class SdlPlatform : public Platform {
   // A window position (points, from the top left) in screen pixels from the bottom left.
   Vec2 ScreenPoint(float windowX, float windowY) const;
   Vec2 FingerPoint(float normalizedX, float normalizedY) const;
-  glm::ivec2 DrawableSize() const;
   float NextDeltaTime();
   void TakeScreenshot(Scene& scene);
 
@@ -73,6 +79,7 @@ class SdlPlatform : public Platform {
   RunStats stats_;
   bool minimised_ = false;
   std::optional<SDL_FingerID> finger_;  // the touch that drives the pointer
+  std::optional<SDL_Rect> windowed_;    // where the window was, while it fills the screen
   uint64_t lastTick_ = 0;
   long frame_ = 0;
   Driver driver_;
