@@ -9,7 +9,7 @@
 #include "levels/CampaignPlan.h"
 #include "levels/LevelFolder.h"
 #include "levels/LevelGenerator.h"
-#include "levels/LevelSignature.h"
+#include "levels/LevelLikeness.h"
 #include "levels/TeachingLevels.h"
 #include "levels/Workers.h"
 #include "solver/LotDecoder.h"
@@ -21,6 +21,13 @@ namespace levels {
 namespace {
 
 constexpr int kSeedsPerLevel = 40;
+
+// Whether the level plays like one drawn before it (see LevelLikeness).
+bool IsNearCopy(const GeneratedLevel& level, const std::set<std::string>& seen) {
+  for (const std::string& key : LevelLikeness::Keys(level.lot, level.solution))
+    if (seen.count(key)) return true;
+  return false;
+}
 
 std::string Describe(int number, const GeneratedLevel& level) {
   char line[160];
@@ -61,12 +68,13 @@ int CampaignCommand::Run(const std::vector<std::string>& words) {
   for (int number = first; number <= last; ++number) {
     std::optional<GeneratedLevel>& level = levels[number - first];
     // Levels are drawn side by side, so a repeat of an earlier one can only be found now.
-    if (level && seen.count(LevelSignature::Of(level->lot))) level = Generated(number, seen, 1);
+    if (level && IsNearCopy(*level, seen)) level = Generated(number, seen, 1);
     if (!level) {
       std::cerr << "unpark-levels campaign: level " << number << " could not be made\n";
       return 1;
     }
-    seen.insert(LevelSignature::Of(level->lot));
+    for (std::string& key : LevelLikeness::Keys(level->lot, level->solution))
+      seen.insert(std::move(key));
     if (std::string problem =
             LevelFolder::Write(level->image, *out, number, arguments.Has("--overwrite"));
         !problem.empty()) {
@@ -113,7 +121,7 @@ std::optional<GeneratedLevel> CampaignCommand::Generated(int number,
   for (int k = firstSeed; k < kSeedsPerLevel; ++k) {
     LevelGenerator generator(CampaignPlan::Seed(number) + k);
     std::optional<GeneratedLevel> level = generator.Generate(recipe);
-    if (level && !seen.count(LevelSignature::Of(level->lot))) return level;
+    if (level && !IsNearCopy(*level, seen)) return level;
   }
   return std::nullopt;
 }

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "levels/Arguments.h"
 #include "levels/LevelFolder.h"
@@ -28,6 +31,27 @@ void PrintSummary(const std::vector<LevelProof>& proofs, double seconds) {
                 proofs.size(), seconds, mostStates->number, mostStates->states, slowest->number,
                 slowest->seconds);
   std::cerr << line << "\n";
+}
+
+// Lines for the levels that play like an earlier one: the same layout up to mirror and rotation,
+// or the same shape of solution.
+std::vector<std::string> NearCopies(const std::vector<LevelProof>& proofs) {
+  std::map<std::string, int> layouts;
+  std::map<std::string, int> shapes;
+  std::vector<std::string> lines;
+  for (const LevelProof& proof : proofs) {
+    if (!proof.solvable) continue;
+    const auto [layout, newLayout] = layouts.emplace(proof.layout, proof.number);
+    const auto [shape, newShape] = shapes.emplace(proof.solutionShape, proof.number);
+    const std::string head = std::to_string(proof.number) + ": NEAR-COPY of level ";
+    if (!newLayout)
+      lines.push_back(head + std::to_string(layout->second) +
+                      ": the same lot, mirrored or rotated");
+    else if (!newShape)
+      lines.push_back(head + std::to_string(shape->second) + ": the same solution (" +
+                      proof.solutionShape + ")");
+  }
+  return lines;
 }
 
 }  // namespace
@@ -79,10 +103,12 @@ int CheckCommand::Run(const std::vector<std::string>& words) {
     std::cout << proof.Line() << "\n";
     allSolvable &= proof.solvable;
   }
+  const std::vector<std::string> copies = NearCopies(proofs);
+  for (const std::string& line : copies) std::cout << line << "\n";
   std::cout.flush();
   PrintSummary(proofs,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-  return allSolvable ? 0 : 1;
+  return allSolvable && copies.empty() ? 0 : 1;
 }
 
 }  // namespace levels

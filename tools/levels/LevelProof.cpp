@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "levels/LevelLikeness.h"
 #include "solver/LotDecoder.h"
 #include "solver/Solver.h"
 
@@ -36,6 +37,10 @@ LevelProof LevelProof::Of(const LevelFile& file) {
     proof.flicks = solution.FlickCount();
     proof.states = solution.statesExplored;
     proof.reason = solution.reason;
+    if (proof.solvable) {
+      proof.layout = LevelLikeness::Layout(lot.value());
+      proof.solutionShape = LevelLikeness::Solution(lot.value(), solution);
+    }
   }
   proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return proof;

@@ -20,6 +20,9 @@ struct LevelProof {
   size_t states = 0;
   double seconds = 0;
   std::string reason;  // why it is not solvable (or could not be read)
+  // What near-copies share (see LevelLikeness); empty when the level is not solvable.
+  std::string layout;
+  std::string solutionShape;
 
   static LevelProof Of(const LevelFile& file);
   // "N: solvable in M flicks, C cars, W x H" or "N: UNSOLVABLE: reason".

@@ -16,9 +16,10 @@ const std::vector<std::vector<std::string>>& Drawings() {
       // 4: lengths two to five, both ways round.
       {"..##...", "..EE...", "..EE...", ".......", "#CCCC..", ".CCCCBB", ".....BB", "AAAAABB",
        "AAAAA.."},
-      // 5: fences: the top car must go all the way down, and the right car only up.
-      {"...##...", "...DD...", "...DD...", "........", "#BBB....", "#BBB..CC", "......CC",
-       "..EEEECC", "..EEEE..", "#......#"},
+      // 5: fences: the top car can only go down, all the way, the right car only up and the
+      // long car only right; the small car below makes way first.
+      {"...##...", "...DD...", "...DD...", "........", "#BBBB.CC", "#BBBB.CC", "......CC",
+       "..AA..##", "..AA....", "#......#"},
   };
   return drawings;
 }

@@ -1,0 +1,25 @@
+# A folder holding level 4, a redraw of it with other car lengths and margins, level 3 and a
+# quarter turn of level 3: check must name both near-copies and fail.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+configure_file(${LEVELS}/4.png ${WORK}/1.png COPYONLY)
+configure_file(${DATA}/near-copy-of-4.png ${WORK}/2.png COPYONLY)
+configure_file(${LEVELS}/3.png ${WORK}/3.png COPYONLY)
+configure_file(${DATA}/level-3-turned.png ${WORK}/4.png COPYONLY)
+execute_process(COMMAND ${TOOL} check ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                RESULT_VARIABLE status)
+if(status EQUAL 0)
+  message(FATAL_ERROR "check passed a folder of near-copies:\n${out}")
+endif()
+foreach(expected "2: NEAR-COPY of level 1: the same solution"
+                 "4: NEAR-COPY of level 3: the same lot, mirrored or rotated")
+  if(NOT out MATCHES "${expected}")
+    message(FATAL_ERROR "check output lacks \"${expected}\":\n${out}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "NEAR-COPY" copies "${out}")
+list(LENGTH copies count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "levels 1 and 3 differ, yet check called more than two copies:\n${out}")
+endif()
+file(REMOVE_RECURSE ${WORK})
