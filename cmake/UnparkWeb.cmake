@@ -70,6 +70,7 @@ list(FILTER cli_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(unpark_cli STATIC ${cli_sources})
 target_include_directories(unpark_cli PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(unpark_cli PUBLIC game platform_headless)
+target_compile_definitions(unpark_cli PRIVATE UNPARK_VERSION="${PROJECT_VERSION}")
 
 # The site: the page, the game's code and its preloaded resources, the manifest, the icons
 # and the service worker that keeps it all for offline play.
