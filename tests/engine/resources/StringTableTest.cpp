@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "AssetFolder.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
