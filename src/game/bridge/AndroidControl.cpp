@@ -32,6 +32,10 @@ void AndroidControl::CallAndroidFunc(const std::string& funcName, const std::str
 void AndroidControl::CallAndroidFuncComplete(const std::string& funcName, const std::string& para,
                                              Callback complete) {
   if (!host_) return;
+  if (awaitingVideo_) {
+    engine::Log::Info(funcName + " " + para + ": not asked for, a video waits for its answer");
+    return;
+  }
   AdCompleteCallback = std::move(complete);
   CallHost(funcName, OptionalPara(para));
 }
@@ -42,6 +46,7 @@ void AndroidControl::CallAndroidFunc(const std::string& funcName, const std::str
   AdCompleteCallback = std::move(complete);
   AdCloseCallback = std::move(close);
   AdErrorCallback = std::move(error);
+  awaitingVideo_ = true;
   CallHost(funcName, OptionalPara(para));
 }
 
@@ -137,15 +142,18 @@ void AndroidControl::CallAndroidSkipMarketFunc(const std::string& funcName) {
 
 void AndroidControl::CompleteCallback() {
   engine::Log::Info("AndroidControl call succ");
+  awaitingVideo_ = false;
   RunAndClear(AdCompleteCallback);
 }
 
 void AndroidControl::CloseCallback() {
+  awaitingVideo_ = false;
   RunAndClear(AdCloseCallback);
 }
 
 void AndroidControl::ErrorCallback() {
   engine::Log::Info("AndroidControl call Fail");
+  awaitingVideo_ = false;
   RunAndClear(AdErrorCallback);
 }
 

@@ -10,7 +10,10 @@
 #include "game/bridge/Host.h"
 
 // Performs the host calls and keeps the callbacks that the host's answers run. One callback
-// of each kind is pending at a time: a new request replaces the previous one's.
+// of each kind is pending at a time: a new request replaces the previous one's. The one
+// exception: while a rewarded video waits for its answer, a single-callback request (an
+// interstitial) is not made, since its callback would take the video's place and a video the
+// player watched would go unpaid.
 class AndroidControl : public ControlsBase<AndroidControl> {
  public:
   using Callback = std::function<void()>;
@@ -32,10 +35,13 @@ class AndroidControl : public ControlsBase<AndroidControl> {
   // The application the game runs in; none on the desktop.
   void SetHost(std::shared_ptr<Host> host) { host_ = std::move(host); }
   bool HasHost() const { return host_ != nullptr; }
+  // A rewarded video (or full interstitial) has been asked for and not answered yet.
+  bool AwaitingVideoAnswer() const { return awaitingVideo_; }
 
   // Requests. Without a host nothing is called and nothing is stored.
   void CallAndroidFunc(const std::string& funcName, const std::string& para = {});
-  // A single-callback request (interstitial, splash ad): the answer runs complete.
+  // A single-callback request (interstitial, splash ad): the answer runs complete. Not made
+  // while a rewarded video waits for its answer.
   void CallAndroidFuncComplete(const std::string& funcName, const std::string& para,
                                Callback complete);
   // A rewarded video or full interstitial: exactly one of complete, close or error answers.
@@ -84,4 +90,5 @@ class AndroidControl : public ControlsBase<AndroidControl> {
   static void RunAndClear(Callback& callback);
 
   std::shared_ptr<Host> host_;
+  bool awaitingVideo_ = false;
 };

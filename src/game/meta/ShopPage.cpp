@@ -117,6 +117,7 @@ void ShopPage::SelectTheme(int index) {
 
 void ShopPage::OnEnter() {
   BasePanel::OnEnter();
+  closing = false;
   StopPick();
   AdControl::SendUMengMsg("new_car");
   if (scrollViewTool) scrollViewTool->ReSetScroll();
@@ -406,12 +407,14 @@ void ShopPage::ADGetMoeny() {
 
 void ShopPage::SwitchToHomePanel() {
   SetReceivesInput(false);
+  closing = true;
   engine::Ref<ShopPage> self(this);
   engine::DoScale(transform(), 0.0f, kScaleSeconds).OnComplete([self] {
     if (!self) return;
+    self->closing = false;
     self->transform().SetLocalScale(engine::Vec3(1.0f));
     self->SetReceivesInput(true);
-    if (UIManager::Instance) UIManager::Instance->PushPanel(UIPanelType::HOME_PAGE, false);
+    if (UIManager::Instance) UIManager::Instance->ResetStackFrom(*self, UIPanelType::HOME_PAGE);
   });
 }
 

@@ -53,6 +53,8 @@ class ShopPage : public BasePanel {
   void OnPause() override;
   void OnResume() override;
   void OnExit() override;
+  // Shrinking away back to the in-level screen.
+  bool IsClosing() const override { return closing && IsShown(); }
 
   // The buy and video buttons serve the skins page only.
   void ShowOrHideBtn(bool value);
@@ -108,6 +110,7 @@ class ShopPage : public BasePanel {
   void SwitchToHomePanel();
   void EnterAnimation();
   void SetReceivesInput(bool value);
+  bool closing = false;
 
   engine::Routine LastAnimation(int num);
 

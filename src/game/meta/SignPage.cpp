@@ -101,6 +101,7 @@ void SignPage::ShowRewards() {
 
 void SignPage::OnEnter() {
   BasePanel::OnEnter();
+  closing = false;
   InitSignBtn();
   EnterAnimation();
   LogLifeCycle("Enter");
@@ -228,10 +229,12 @@ void SignPage::SwitchToHomePage() {
   if (!rect) return;
   engine::Tweens::KillTarget(gameObject());
   SetReceivesInput(false);
+  closing = true;
   engine::Ref<SignPage> self(this);
   engine::DoAnchorPos(*rect, {OffScreenX(), 0.0f}, kSlideSeconds).OnComplete([self] {
     if (!self) return;
-    if (UIManager::Instance) UIManager::Instance->BackToLastPanel();
+    self->closing = false;
+    if (UIManager::Instance) UIManager::Instance->LeavePanel(*self);
     self->SetReceivesInput(true);
   });
 }

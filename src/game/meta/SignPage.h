@@ -46,6 +46,8 @@ class SignPage : public BasePanel {
   void OnPause() override;
   void OnResume() override;
   void OnExit() override;
+  // Sliding out back to the in-level screen.
+  bool IsClosing() const override { return closing && IsShown(); }
 
   // Gives every day item the look of its state: claimed, claimable or locked.
   void InitSignBtn();
@@ -71,4 +73,5 @@ class SignPage : public BasePanel {
   // The canvas width: from there the page slides in, and back out to it.
   float OffScreenX() const;
   void SetReceivesInput(bool value);
+  bool closing = false;
 };

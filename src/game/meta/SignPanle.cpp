@@ -75,7 +75,7 @@ void SignPanle::GetBtnSuccess() {
 }
 
 void SignPanle::SwitchToSignPage() {
-  if (UIManager::Instance) UIManager::Instance->BackToLastPanel();
+  if (UIManager::Instance) UIManager::Instance->LeavePanel(*this);
 }
 
 void SignPanle::ClaimDay(int day, int multiplier) {
@@ -87,8 +87,7 @@ void SignPanle::ClaimDay(int day, int multiplier) {
     data.Days()[static_cast<size_t>(day)] = true;
     data.Coin(data.Coin() + DayCoins(day) * multiplier);
   }
-  UIManager* panels = UIManager::Instance;
-  if (panels && panels->TopPanel() == this) panels->BackToLastPanel();
+  if (UIManager::Instance) UIManager::Instance->LeavePanel(*this);
 }
 
 int SignPanle::DayCoins(int day) {

@@ -126,6 +126,8 @@ void Car::OnPointerDown(const engine::PointerEvent& event) {
 }
 
 void Car::OnDrag(const engine::PointerEvent& event) {
+  // A screen that came on top while the car was held takes the rest of the gesture.
+  if (!PlayServices::IsHomePageOnTop()) isDrag = false;
   engine::Vec2 flick = FlickOf(event, downPos);
   if (glm::length(flick) <= kMinFlickPixels || !isDrag) return;
   isDrag = false;
@@ -134,8 +136,8 @@ void Car::OnDrag(const engine::PointerEvent& event) {
 }
 
 void Car::OnPointerUp(const engine::PointerEvent& event) {
-  if (!PlayServices::IsHomePageOnTop()) return;
   isDrag = false;
+  if (!PlayServices::IsHomePageOnTop()) return;
   GetDistance();
   float along = AxisComponent(carState, FlickOf(event, downPos));
   bool forwardClear = hitsOne.size() == 1 && hitsTwo.size() == 1;

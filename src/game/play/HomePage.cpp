@@ -175,6 +175,8 @@ void HomePage::CancelHint() {
 // Buttons
 
 void HomePage::ReStartLevel() {
+  // A won lot waits for its result screen, which tearing it down would lose with its rewards.
+  if (LevelIsWon()) return;
   if (LoadScene::Instance) LoadScene::Instance->ClaenLevel();
   // The restart never waits for the interstitial.
   AdControl::ShowIntAd("restart_game");
@@ -183,10 +185,15 @@ void HomePage::ReStartLevel() {
   if (GameManager::Instance) GameManager::Instance->LoadLevel();
 }
 
+bool HomePage::IsInLevel() const {
+  return UIManager::Instance && UIManager::Instance->IsOnStack(*this);
+}
+
 void HomePage::ADTipBtn() {
   engine::Ref<HomePage> self(this);
+  // An answer that comes once the level has been left for the house has nothing to act on.
   AdControl::ShowRwAd("point_video", [self] {
-    if (self) self->TipSuccess();
+    if (self && self->IsInLevel()) self->TipSuccess();
   });
   if (const PlayData* data = SavedData())
     AdControl::SendUMengMsg("point", std::to_string(data->Level()));
@@ -202,7 +209,7 @@ void HomePage::TipSuccess() {
 void HomePage::ADSkipBtn() {
   engine::Ref<HomePage> self(this);
   AdControl::ShowRwAd("skip_video", [self] {
-    if (self) self->SkipSuccess();
+    if (self && self->IsInLevel()) self->SkipSuccess();
   });
   if (const PlayData* data = SavedData())
     AdControl::SendUMengMsg("skip", std::to_string(data->Level()));
@@ -210,27 +217,34 @@ void HomePage::ADSkipBtn() {
 
 void HomePage::SkipSuccess() {
   PlayData* data = SavedData();
-  if (!data) return;
+  // A won level has advanced already; skipping it as well would pass over the next one.
+  if (!data || LevelIsWon()) return;
   if (LoadScene::Instance) LoadScene::Instance->ClaenLevel();
   data->Level(data->Level() + 1);
   HideTipHand();
   GameManager::Instance->LoadLevel();
   OnEnter();
+  // Under another screen (the quit screen the back key opened) the refreshed screen waits.
+  if (UIManager::Instance && UIManager::Instance->TopPanel() != this) OnPause();
+}
+
+bool HomePage::LevelIsWon() {
+  if (!LoadScene::Instance) return false;
+  bool anyCar = false;
+  for (const engine::Ref<Car>& car : LoadScene::Instance->cars) {
+    if (!car) continue;
+    if (!car->isPass) return false;
+    anyCar = true;
+  }
+  return anyCar;
 }
 
 bool HomePage::CanLeaveLevel() const {
   if (RoadManager::Instance)
     for (const engine::Ref<Car>& car : RoadManager::Instance->cars)
       if (car && !car->isPass) return false;
-  if (!LoadScene::Instance) return true;
-  bool anyCar = false;
-  for (const engine::Ref<Car>& car : LoadScene::Instance->cars) {
-    if (!car) continue;
-    if (!car->isPass) return true;
-    anyCar = true;
-  }
   // Every car has passed: the level is won and its result screen is on its way.
-  return !anyCar;
+  return !LevelIsWon();
 }
 
 void HomePage::SwitchToSignPage() {

@@ -77,6 +77,10 @@ class HomePage : public BasePanel {
   void BindButtons();
   // The other pages open only between moves: no car on the road and the level not yet won.
   bool CanLeaveLevel() const;
+  // Every car of the lot has passed the exit: the result screen is on its way.
+  static bool LevelIsWon();
+  // The screen is in the stack, so the lot is being played (under it, maybe, another screen).
+  bool IsInLevel() const;
   void ShowShopBadge(bool shown);
   void HideTipHand();
   // Ends a running hint and hides its hand.

@@ -21,6 +21,8 @@ void AndroidEventListener::Awake() {
 
 void AndroidEventListener::Update() {
   if (!scene().input().KeyPressed(engine::Key::Back)) return;
+  // A screen on its way in or out closes itself; the key waits for it.
+  if (UIManager::Instance && UIManager::Instance->InTransition()) return;
   if (UIManager::Instance && UIManager::Instance->BackToLastPanel()) return;
   mEscapeTimes += 1;
   ShowHint();

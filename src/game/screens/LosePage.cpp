@@ -48,7 +48,9 @@ void LosePage::OnFadeStarts() {
 
 void LosePage::OnFadeEnds() {
   fadedIn = true;
-  canvasGroup->interactable = true;
+  // Under another screen (the back key's quit screen) it stays paused; its resume makes it
+  // interactable.
+  canvasGroup->interactable = UIManager::Instance && UIManager::Instance->TopPanel() == this;
   AdControl::ShowMessageAdWithDP("msg", nullptr, -1, -1);
 }
 
@@ -67,8 +69,9 @@ void LosePage::Again() {
   leaving = true;
   if (LoadScene::Instance) LoadScene::Instance->ClaenLevel();
   if (GameManager::Instance) GameManager::Instance->LoadLevel();
-  PanelFade::FadeOutThen(*canvasGroup, [] {
-    if (UIManager::Instance) UIManager::Instance->BackToLastPanel();
+  engine::Ref<LosePage> self(this);
+  PanelFade::FadeOutThen(*canvasGroup, [self] {
+    if (self && UIManager::Instance) UIManager::Instance->LeavePanel(*self);
   });
 }
 
@@ -82,5 +85,5 @@ void LosePage::Revive() {
   if (LoadScene::Instance)
     for (const auto& car : LoadScene::Instance->cars)
       if (car) car->ReSetCar();
-  if (UIManager::Instance) UIManager::Instance->BackToLastPanel();
+  if (UIManager::Instance) UIManager::Instance->LeavePanel(*this);
 }

@@ -21,6 +21,8 @@ class LosePage : public BasePanel {
 
   void OnEnter() override;
   void OnExit() override;
+  // Fading out after a retry.
+  bool IsClosing() const override { return leaving && IsShown(); }
 
   void Again();
   void ReSurrection();

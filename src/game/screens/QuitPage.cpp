@@ -32,7 +32,7 @@ void QuitPage::OnExit() {
 }
 
 void QuitPage::Back() {
-  if (UIManager::Instance) UIManager::Instance->BackToLastPanel();
+  if (UIManager::Instance) UIManager::Instance->LeavePanel(*this);
 }
 
 void QuitPage::Quit() {

@@ -119,7 +119,11 @@ engine::Routine SkinPage::LeaveUnlocked() {
 }
 
 void SkinPage::BackToWin() {
-  // Replacing anything but this screen would enter the win screen, and pay the level, twice.
-  UIManager* stack = UIManager::Instance;
-  if (stack && stack->TopPanel() == this) stack->PushPanel(UIPanelType::WIN_PAGE, true);
+  // Only this screen is replaced: once it has gone, the win screen has been entered (and the
+  // level paid) already.
+  if (UIManager::Instance) UIManager::Instance->ReplacePanel(*this, UIPanelType::WIN_PAGE);
+}
+
+bool SkinPage::IsClosing() const {
+  return granted && IsShown();
 }

@@ -33,6 +33,8 @@ class SkinPage : public BasePanel {
   void ADBtn();
   void ADSuccess();
   void BackToWin();
+  // After the video the screen waits to close itself.
+  bool IsClosing() const override;
 
   // The car offered last; 0 before the first offer.
   int Now() const { return now; }

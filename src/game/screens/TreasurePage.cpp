@@ -67,6 +67,7 @@ void TreasurePage::OnEnter() {
   BasePanel::OnEnter();
   LogLifeCycle("Enter");
   onClickTimes = 0;
+  visitSettled = false;
   ScreenWidgets::SetActive(doubleBtn, false);
   ShowView();
   if (doubleBtn) doubleBtn->interactable = true;
@@ -112,8 +113,10 @@ void TreasurePage::ADDouble() {
 }
 
 void TreasurePage::AdDoubleCoinSuccess() {
-  // Once the screen has been left, the visit's coins are settled.
-  if (!IsTopPanel()) return;
+  // The video was watched on this visit, even if a screen has come over the chests since
+  // (the back key's quit screen); once the visit is closed its coins are settled.
+  if (visitSettled || !UIManager::Instance || !UIManager::Instance->IsOnStack(*this)) return;
+  visitSettled = true;
   if (PlayData* data = Data()) data->Coin(data->Coin() + getCoin * 2);
   if (doubleBtn) doubleBtn->interactable = false;
   BackToWinPage();
@@ -123,6 +126,7 @@ void TreasurePage::BackToWinPage() {
   // The refusal, the close control and the double video all lead here; only the first one
   // closes the screen.
   if (!IsTopPanel()) return;
+  visitSettled = true;
   HideView();
   UIManager::Instance->PushPanel(UIPanelType::WIN_PAGE);
 }
@@ -209,6 +213,9 @@ void TreasurePage::Keys(int key) {
   if (key == 3 || key == 2) {
     if (openItem) openItem->Empty(key);
   } else if (key == 1) {
+    // The offer covers the chests from the tap that uses the last key on, so no chest is
+    // opened without a key.
+    ScreenWidgets::SetActive(getKeyItem, true);
     StartRoutine(LaterChange());
   }
 }

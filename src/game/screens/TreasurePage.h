@@ -106,6 +106,8 @@ class TreasurePage : public BasePanel {
   engine::Routine LaterClose();
 
   int getCoin = 0;
+  // The visit has been closed or its coins doubled: nothing more is paid on it.
+  bool visitSettled = false;
   std::array<int, 3> coinNum{};
   std::array<int, kChestCount> boxID{};
   std::vector<int> tempSpecial;

@@ -297,8 +297,10 @@ void WinPage::SwitchToHomePanel() {
   leaving = true;
   if (LoadScene::Instance) LoadScene::Instance->ClaenLevel();
   if (GameManager::Instance) GameManager::Instance->LoadLevel();
-  PanelFade::FadeOutThen(*canvasGroup, [] {
-    if (UIManager::Instance) UIManager::Instance->PushPanel(UIPanelType::HOME_PAGE, false);
+  engine::Ref<WinPage> self(this);
+  PanelFade::FadeOutThen(*canvasGroup, [self] {
+    if (self && UIManager::Instance)
+      UIManager::Instance->ResetStackFrom(*self, UIPanelType::HOME_PAGE);
   });
 }
 

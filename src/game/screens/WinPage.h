@@ -47,6 +47,8 @@ class WinPage : public BasePanel {
   int levelCoin = 0;
 
   void OnEnter() override;
+  // Fading out to the next level.
+  bool IsClosing() const override { return leaving && IsShown(); }
   void OnResume() override;
   void OnExit() override;
 

@@ -33,6 +33,9 @@ class BasePanel : public engine::Component {
   const std::string& PanelName() const { return name; }
   bool IsShown() const;
   bool IsInteractable() const;
+  // The panel is closing itself: a fade or slide out, or a wait before it replaces itself.
+  // Its routine ends it; nothing should come between.
+  virtual bool IsClosing() const { return false; }
 
  protected:
   void LogLifeCycle(std::string_view step) const;

@@ -61,7 +61,8 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Update() {
-  if (scene().input().KeyPressed(engine::Key::Back)) PushPanel(UIPanelType::QUIT_PAGE);
+  if (scene().input().KeyPressed(engine::Key::Back) && !InTransition())
+    PushPanel(UIPanelType::QUIT_PAGE);
 }
 
 void UIManager::ReadPanelTable() {
@@ -128,9 +129,13 @@ BasePanel* UIManager::CreatePanel(UIPanelType type) {
 void UIManager::PushPanel(UIPanelType type) {
   PruneStack();
   BasePanel* panel = GetPanel(type);
-  if (!panel || panel == TopPanel()) return;
+  if (!panel) return;
+  if (panel == TopPanel()) {
+    if (IsPaused(*panel)) Resume(*panel);
+    return;
+  }
   if (IsOnStack(*panel)) RemoveFromStack(*panel);
-  if (BasePanel* top = TopPanel()) top->OnPause();
+  if (BasePanel* top = TopPanel()) Pause(*top);
   EnterOnTop(*panel);
 }
 
@@ -144,6 +149,7 @@ void UIManager::PushPanel(UIPanelType type, bool isPopCurrentPanel) {
 }
 
 void UIManager::EnterOnTop(BasePanel& panel) {
+  ForgetPaused(panel);
   panel.OnEnter();
   panel.gameObject().SetAsLastSibling();
   mPanelStack.emplace_back(&panel);
@@ -154,8 +160,8 @@ bool UIManager::BackToLastPanel() {
   if (mPanelStack.size() < 2) return false;
   BasePanel* top = mPanelStack.back().get();
   mPanelStack.pop_back();
-  top->OnExit();
-  if (BasePanel* below = TopPanel()) below->OnResume();
+  Exit(*top);
+  if (BasePanel* below = TopPanel()) Resume(*below);
   return true;
 }
 
@@ -164,7 +170,7 @@ void UIManager::PopCurrentPanel() {
   if (mPanelStack.empty()) return;
   BasePanel* top = mPanelStack.back().get();
   mPanelStack.pop_back();
-  top->OnExit();
+  Exit(*top);
 }
 
 void UIManager::PopAllPanel() {
@@ -175,11 +181,78 @@ void UIManager::PopAllPanel() {
 void UIManager::RefreshDataOnSwitchScene() {
   mPanelPathDictionary.clear();
   mPanelStack.clear();
+  mPausedPanels.clear();
 }
 
 void UIManager::ShowDown(int num) {
   if (auto* housePage = dynamic_cast<HousePage*>(GetPanel(UIPanelType::HOUSE_PAGE)))
     housePage->UpdateDown(num);
+}
+
+bool UIManager::LeavePanel(BasePanel& panel) {
+  PruneStack();
+  if (&panel == TopPanel()) return BackToLastPanel();
+  // The bottom panel stays, as BackToLastPanel never removes it.
+  if (!IsOnStack(panel) || mPanelStack.front() == &panel) return false;
+  RemoveFromStack(panel);
+  Exit(panel);
+  return true;
+}
+
+void UIManager::ReplacePanel(BasePanel& panel, UIPanelType type) {
+  PruneStack();
+  if (&panel == TopPanel()) {
+    PushPanel(type, true);
+    return;
+  }
+  BasePanel* next = GetPanel(type);
+  if (!next || next == &panel || !IsOnStack(panel)) return;
+  if (IsOnStack(*next)) RemoveFromStack(*next);
+  const auto place = std::find(mPanelStack.begin(), mPanelStack.end(), &panel);
+  const int drawnAt = panel.gameObject().SiblingIndex();
+  *place = engine::Ref<BasePanel>(next);
+  Exit(panel);
+  ForgetPaused(*next);
+  next->OnEnter();
+  next->gameObject().SetSiblingIndex(drawnAt);
+  Pause(*next);
+}
+
+void UIManager::ResetStackFrom(const BasePanel& from, UIPanelType type) {
+  PruneStack();
+  if (IsOnStack(from)) PushPanel(type, false);
+}
+
+bool UIManager::InTransition() {
+  PruneStack();
+  return std::any_of(mPanelStack.begin(), mPanelStack.end(),
+                     [](const engine::Ref<BasePanel>& panel) { return panel->IsClosing(); });
+}
+
+void UIManager::Pause(BasePanel& panel) {
+  if (!IsPaused(panel)) mPausedPanels.push_back(&panel);
+  panel.OnPause();
+}
+
+void UIManager::Resume(BasePanel& panel) {
+  ForgetPaused(panel);
+  panel.OnResume();
+}
+
+void UIManager::Exit(BasePanel& panel) {
+  ForgetPaused(panel);
+  panel.OnExit();
+}
+
+bool UIManager::IsPaused(const BasePanel& panel) const {
+  return std::any_of(mPausedPanels.begin(), mPausedPanels.end(),
+                     [&panel](const engine::Ref<BasePanel>& entry) { return entry == &panel; });
+}
+
+void UIManager::ForgetPaused(const BasePanel& panel) {
+  std::erase_if(mPausedPanels, [&panel](const engine::Ref<BasePanel>& entry) {
+    return !entry || entry == &panel;
+  });
 }
 
 BasePanel* UIManager::TopPanel() {

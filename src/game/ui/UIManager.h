@@ -25,8 +25,16 @@ class BasePanel;
 // A push of a panel that is already on the stack never leaves a hidden panel on top: pushed
 // while it is the top panel, the push is ignored (the back key on the quit screen); pushed
 // while it is further down, its entry moves to the top and the panel is entered again, so
-// going back returns to the screen that was on top before. A type whose template is missing
-// or carries no panel is logged and the push changes nothing.
+// going back returns to the screen that was on top before; pushed while it is the top panel
+// but paused (the screen over it was popped without a resume), it is resumed. A type whose
+// template is missing or carries no panel is logged and the push changes nothing.
+//
+// A screen that closes itself some time after the tap that asked for it (at the end of a fade
+// or a slide, after a wait, on a late host answer) uses the panel's own ways out, LeavePanel,
+// ReplacePanel and ResetStackFrom: each acts on that screen only, so whatever came on top of it
+// meanwhile stays, and a screen no longer in the stack changes nothing. The back key does
+// nothing while a stacked screen closes itself (InTransition), so the quit screen never comes
+// between a screen and its own way out.
 class UIManager : public engine::Component {
  public:
   ENGINE_COMPONENT(UIManager)
@@ -66,6 +74,19 @@ class UIManager : public engine::Component {
   // Opens house num's drawer on the house page (a tap on a house).
   void ShowDown(int num);
 
+  // The panel's own way back: on top, as BackToLastPanel; further down, it exits and leaves
+  // the stack while the screens above it stay; the bottom panel never leaves. False when
+  // nothing changed.
+  bool LeavePanel(BasePanel& panel);
+  // The panel's own replacement: on top, as PushPanel(type, true); further down, the panel of
+  // `type` is entered in its place and paused under the screens above.
+  void ReplacePanel(BasePanel& panel, UIPanelType type);
+  // PushPanel(type, false), only while `from` is still in the stack.
+  void ResetStackFrom(const BasePanel& from, UIPanelType type);
+  // Some stacked panel is closing itself (BasePanel::IsClosing).
+  bool InTransition();
+  bool IsOnStack(const BasePanel& panel) const;
+
   // The top panel, or null when the stack is empty.
   BasePanel* TopPanel();
   // The template path of a type, or null when the table has none.
@@ -77,10 +98,16 @@ class UIManager : public engine::Component {
   void EnterOnTop(BasePanel& panel);
   // Drops entries whose panel object has been destroyed.
   void PruneStack();
-  bool IsOnStack(const BasePanel& panel) const;
   void RemoveFromStack(const BasePanel& panel);
+  // The life-cycle calls, keeping note of which panels the stack has paused.
+  void Pause(BasePanel& panel);
+  void Resume(BasePanel& panel);
+  void Exit(BasePanel& panel);
+  bool IsPaused(const BasePanel& panel) const;
+  void ForgetPaused(const BasePanel& panel);
 
   std::map<UIPanelType, std::string> mPanelPathDictionary;
   std::map<UIPanelType, engine::Ref<BasePanel>> mPanelPool;
+  std::vector<engine::Ref<BasePanel>> mPausedPanels;
   engine::Ref<engine::GameObject> mUIRootTransform;
 };

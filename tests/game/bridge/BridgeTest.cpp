@@ -63,6 +63,27 @@ TEST_F(BridgeTest, OnlyTheLatestVideoRequestIsAnswered) {
   EXPECT_EQ(log.Count("AndroidControl call succ"), 2u);
 }
 
+// An interstitial asked for while a video is still to be answered (the quit screen opening
+// over a screen whose video is playing) would take the video's place; it is not asked for.
+TEST_F(BridgeTest, InterstitialWaitsOutAVideoStillToBeAnswered) {
+  WithHost();
+  AndroidHelper& receiver = Receiver();
+  for (const char* answer : {"AdCompleteCallback", "AdCloseCallback", "AdErrorCallback"}) {
+    host->Clear();
+    int rewarded = 0, interstitials = 0;
+    AdControl::ShowRwAd("key_double_video", [&] { ++rewarded; });
+    AdControl::ShowIntAd("exit_game", [&] { ++interstitials; });
+    EXPECT_EQ(host->Count("showIntAd"), 0) << answer;
+    receiver.Receive(answer);
+    EXPECT_EQ(rewarded, std::string(answer) == "AdCompleteCallback" ? 1 : 0) << answer;
+    // Once answered, interstitials are asked for again.
+    AdControl::ShowIntAd("exit_game", [&] { ++interstitials; });
+    EXPECT_EQ(host->Count("showIntAd", "exit_game"), 1) << answer;
+    receiver.Receive("AdCompleteCallback");
+    EXPECT_EQ(interstitials, 1) << answer;
+  }
+}
+
 TEST_F(BridgeTest, CloseAndErrorGrantNothing) {
   WithHost();
   int completed = 0, closed = 0, failed = 0;

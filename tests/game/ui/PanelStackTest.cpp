@@ -215,6 +215,80 @@ TEST_F(PanelStackTest, PushOfAPanelLowerDownBringsItToTheTop) {
   EXPECT_FALSE(stack().BackToLastPanel());
 }
 
+// The shop popped off the sign-in page leaves it paused on top; pushing it again must make it
+// take input again rather than be ignored as already shown.
+TEST_F(PanelStackTest, PushOfAPausedTopPanelResumesIt) {
+  Boot();
+  stack().PushPanel(UIPanelType::SIGN_PAGE);
+  stack().PushPanel(UIPanelType::SHOP_PAGE);
+  BasePanel* sign = Panel(UIPanelType::SIGN_PAGE);
+  world.TakeLifeCycleLines();
+
+  stack().PushPanel(UIPanelType::SIGN_PAGE, true);
+
+  EXPECT_EQ(world.StackNames(), (Names{"HomePage", "SignPage"}));
+  EXPECT_TRUE(sign->IsShown());
+  EXPECT_TRUE(sign->IsInteractable());
+  EXPECT_FALSE(home->IsInteractable());
+  EXPECT_EQ(world.TakeLifeCycleLines(), (Lines{"ShopPage>>Exit", "SignPage>>Resume"}));
+}
+
+// A screen that ends itself later (after a fade, a wait, a host answer) acts on itself only:
+// the quit screen that came over it meanwhile stays on top.
+TEST_F(PanelStackTest, APanelsOwnWayOutLeavesTheScreensAboveIt) {
+  Boot();
+  stack().PushPanel(UIPanelType::LOSE_PAGE);
+  BasePanel* lose = Panel(UIPanelType::LOSE_PAGE);
+  stack().PushPanel(UIPanelType::QUIT_PAGE);
+  BasePanel* quit = Panel(UIPanelType::QUIT_PAGE);
+  world.TakeLifeCycleLines();
+
+  EXPECT_TRUE(stack().LeavePanel(*lose));
+  EXPECT_EQ(world.StackNames(), (Names{"HomePage", "QuitPage"}));
+  EXPECT_FALSE(lose->IsShown());
+  EXPECT_TRUE(quit->IsInteractable());
+  EXPECT_FALSE(home->IsInteractable()) << "still under the quit screen";
+  EXPECT_EQ(world.TakeLifeCycleLines(), (Lines{"LosePage>>Exit"}));
+  // Gone already, or the bottom of the stack: nothing changes.
+  EXPECT_FALSE(stack().LeavePanel(*lose));
+  EXPECT_FALSE(stack().LeavePanel(*home));
+  EXPECT_EQ(world.StackNames(), (Names{"HomePage", "QuitPage"}));
+
+  // On top it goes as the back control would.
+  EXPECT_TRUE(stack().LeavePanel(*quit));
+  EXPECT_EQ(world.StackNames(), (Names{"HomePage"}));
+  EXPECT_TRUE(home->IsInteractable());
+}
+
+TEST_F(PanelStackTest, APanelsOwnReplacementUnderAnotherScreenWaitsPausedInItsPlace) {
+  Boot();
+  stack().PushPanel(UIPanelType::SKIN_PAGE);
+  BasePanel* skin = Panel(UIPanelType::SKIN_PAGE);
+  stack().PushPanel(UIPanelType::QUIT_PAGE);
+  BasePanel* quit = Panel(UIPanelType::QUIT_PAGE);
+  BasePanel* win = Panel(UIPanelType::WIN_PAGE);
+  world.TakeLifeCycleLines();
+
+  stack().ReplacePanel(*skin, UIPanelType::WIN_PAGE);
+  EXPECT_EQ(world.StackNames(), (Names{"HomePage", "WinPage", "QuitPage"}));
+  EXPECT_FALSE(skin->IsShown());
+  EXPECT_TRUE(win->IsShown());
+  EXPECT_FALSE(win->IsInteractable());
+  EXPECT_LT(win->gameObject().SiblingIndex(), quit->gameObject().SiblingIndex());
+  EXPECT_EQ(world.TakeLifeCycleLines(), (Lines{"SkinPage>>Exit", "WinPage>>Enter"}));
+
+  // Replaced once, the screen has gone: a second replacement would enter the win screen again.
+  stack().ReplacePanel(*skin, UIPanelType::WIN_PAGE);
+  stack().ResetStackFrom(*skin, UIPanelType::HOME_PAGE);
+  EXPECT_EQ(world.StackNames(), (Names{"HomePage", "WinPage", "QuitPage"}));
+  EXPECT_TRUE(world.TakeLifeCycleLines().empty());
+
+  EXPECT_TRUE(stack().BackToLastPanel());
+  EXPECT_TRUE(win->IsInteractable());
+  stack().ResetStackFrom(*win, UIPanelType::HOME_PAGE);
+  EXPECT_EQ(world.StackNames(), (Names{"HomePage"}));
+}
+
 TEST_F(PanelStackTest, BackKeyPushesTheQuitScreenOverAnyScreen) {
   Boot();
   stack().PushPanel(UIPanelType::WIN_PAGE);
