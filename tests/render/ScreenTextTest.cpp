@@ -4,13 +4,17 @@
 // the screens' code writes (levels, days, tasks) are checked with the templates' own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/meta/ScrollViewTool.h"
 #include "game/play/PlayServices.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPanelType.h"
@@ -74,23 +78,46 @@ std::string Misfit(engine::Text& text, FontFace& font) {
   return {};
 }
 
+// The first component of the type at or below the object, hidden ones included.
+template <class T>
+T* FindUnder(engine::GameObject& root) {
+  if (T* found = root.GetComponent<T>()) return found;
+  for (const auto& child : root.Children())
+    if (T* found = FindUnder<T>(*child)) return found;
+  return nullptr;
+}
+
+// A drag that ends where it began turns the shop to its themes page.
+void ShowShopThemes(engine::Scene& scene) {
+  auto* pages = FindUnder<ScrollViewTool>(*scene.FindObject("Canvas"));
+  ASSERT_NE(pages, nullptr);
+  pages->OnBeginDrag();
+  pages->OnEndDrag();
+}
+
 struct Screen {
   const char* name;
   std::vector<UIPanelType> push;  // over the in-level screen, in order
+  std::function<void(engine::Scene&)> then = nullptr;
+  const char* shows = nullptr;  // a key whose text the open screen shows: it did open
 };
 
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens = {
       {"in-level", {}},
-      {"sign-in", {UIPanelType::SIGN_PAGE}},
-      {"sign-in reward", {UIPanelType::SIGN_PAGE, UIPanelType::SIGN_PANEL}},
-      {"shop", {UIPanelType::SHOP_PAGE}},
-      {"win", {UIPanelType::WIN_PAGE}},
-      {"loss", {UIPanelType::LOSE_PAGE}},
-      {"skin reward", {UIPanelType::SKIN_PAGE}},
-      {"treasure", {UIPanelType::TREASURE_PAGE}},
-      {"quit", {UIPanelType::QUIT_PAGE}},
-      {"house", {UIPanelType::HOUSE_PAGE}},
+      {"sign-in", {UIPanelType::SIGN_PAGE}, nullptr, "sign.title"},
+      {"sign-in reward",
+       {UIPanelType::SIGN_PAGE, UIPanelType::SIGN_PANEL},
+       nullptr,
+       "sign.claimTen"},
+      {"shop", {UIPanelType::SHOP_PAGE}, nullptr, "shop.skins"},
+      {"shop themes", {UIPanelType::SHOP_PAGE}, ShowShopThemes, "shop.themes"},
+      {"win", {UIPanelType::WIN_PAGE}, nullptr, "win.title"},
+      {"loss", {UIPanelType::LOSE_PAGE}, nullptr, "lose.title"},
+      {"skin reward", {UIPanelType::SKIN_PAGE}, nullptr, "skin.title"},
+      {"treasure", {UIPanelType::TREASURE_PAGE}, nullptr, "treasure.title"},
+      {"quit", {UIPanelType::QUIT_PAGE}, nullptr, "quit.question"},
+      {"house", {UIPanelType::HOUSE_PAGE}, nullptr, "house.experience"},
   };
   return screens;
 }
@@ -115,6 +142,7 @@ class ScreenText : public ::testing::TestWithParam<std::string> {
       UIManager::Instance->PushPanel(type);
       game_->RunFrames(5);
     }
+    if (screen.then) screen.then(game_->scene());
     game_->RunSeconds(2.0f);
   }
 
@@ -144,6 +172,12 @@ TEST_P(ScreenText, EveryStringFitsItsBoxAndEnglishHasNoChinese) {
     Open(screen);
     const std::vector<engine::Text*> shown = TextsUnder(*canvas, true);
     EXPECT_FALSE(shown.empty());
+    if (screen.shows) {
+      const std::string expected = game_->scene().System<engine::Resources>().String(screen.shows);
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                              [&](engine::Text* t) { return t->text == expected; }))
+          << "the screen does not show \"" << expected << "\"";
+    }
     Check(shown);
   }
   // The captions a screen shows only in some states (unlocked, owned, out of keys) are
