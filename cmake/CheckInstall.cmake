@@ -45,4 +45,18 @@ file(READ ${WORK_DIR}/data/unpark.log log)
 if(NOT log MATCHES "HomePage>>Enter")
   message(FATAL_ERROR "the log file lacks the panels' life cycle:\n${log}")
 endif()
+
+# The installed level check proves the installed levels: with one taken away it names it.
+execute_process(COMMAND ${prefix}/bin/unpark-levels check WORKING_DIRECTORY ${elsewhere}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_QUIET)
+if(NOT code EQUAL 0 OR NOT out MATCHES "105: solvable")
+  message(FATAL_ERROR "the installed unpark-levels check failed (${code}):\n${out}")
+endif()
+file(REMOVE ${prefix}/share/unpark/Level/50.png)
+execute_process(COMMAND ${prefix}/bin/unpark-levels check WORKING_DIRECTORY ${elsewhere}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_QUIET)
+set(missing "50: UNSOLVABLE: ${prefix}/share/unpark/Level/50.png is missing")
+if(code EQUAL 0 OR NOT out MATCHES "${missing}")
+  message(FATAL_ERROR "the installed check did not look at the installed levels:\n${out}")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})

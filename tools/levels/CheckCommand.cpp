@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -64,6 +65,12 @@ std::vector<LevelProof> CheckCommand::ProveAll(const std::vector<LevelFile>& fil
 }
 
 std::string CheckCommand::DefaultFolder() {
+  // An installed tool checks the levels installed with it, as the installed game plays them.
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path installed =
+      (self.parent_path() / ".." / "share" / "unpark" / "Level").lexically_normal();
+  if (!error && std::filesystem::is_directory(installed, error)) return installed.string();
   return std::string(UNPARK_SOURCE_ASSETS) + "/Level";
 }
 
