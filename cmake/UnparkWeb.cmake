@@ -78,18 +78,27 @@ set(UNPARK_SITE ${CMAKE_BINARY_DIR}/site)
 file(GLOB web_main_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 add_executable(unpark ${web_main_sources})
 target_link_libraries(unpark PRIVATE unpark_cli platform_web)
+find_program(UNPARK_NODE node REQUIRED)
+# The resources as the page downloads them: PNGs recompressed losslessly.
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set(UNPARK_STAGED_ASSETS ${CMAKE_BINARY_DIR}/staged-assets)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/staged-assets.stamp
+  COMMAND ${UNPARK_NODE} ${CMAKE_SOURCE_DIR}/web/tools/stage-assets.js ${CMAKE_SOURCE_DIR}/assets
+          ${UNPARK_STAGED_ASSETS} ${CMAKE_BINARY_DIR}/staged-assets.stamp
+  DEPENDS ${asset_files} ${CMAKE_SOURCE_DIR}/web/tools/stage-assets.js
+  COMMENT "Staging the resources for the site")
+add_custom_target(staged_assets DEPENDS ${CMAKE_BINARY_DIR}/staged-assets.stamp)
+add_dependencies(unpark staged_assets)
 set_target_properties(unpark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${UNPARK_SITE} SUFFIX ".js"
-                                        LINK_DEPENDS "${asset_files}")
+                                        LINK_DEPENDS ${CMAKE_BINARY_DIR}/staged-assets.stamp)
 target_link_options(unpark PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString,stringToUTF8,lengthBytesUTF8,ccall]"
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]"
-  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)
+  --preload-file ${UNPARK_STAGED_ASSETS}@/assets)
 
-find_program(UNPARK_NODE node REQUIRED)
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 add_custom_command(OUTPUT ${UNPARK_SITE}/sw.js
   COMMAND ${UNPARK_NODE} ${CMAKE_SOURCE_DIR}/web/tools/build-site.js ${CMAKE_SOURCE_DIR}/web

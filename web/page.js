@@ -69,6 +69,7 @@
   }
 
   function mountDataFolder() {
+    phase("downloaded");
     const FS = Module.FS;
     FS.mkdir(dataFolder);
     let indexedDbThere = false;
@@ -248,6 +249,7 @@
   }
 
   function started() {
+    phase("firstFrame");
     page.started = true;
     page.firstFrameAt = performance.now();
     $("loader").hidden = true;
@@ -287,7 +289,12 @@
     ]);
   }
 
+  // When each stage of the start was reached (ms after navigation), for the measurements.
+  const phases = window.unparkPhases = {};
+  const phase = (name) => { phases[name] = Math.round(performance.now()); };
+
   function start() {
+    phase("start");
     const gl = document.createElement("canvas").getContext("webgl2");
     if (!gl) {
       fail("Unpark draws with WebGL 2, which this browser does not offer or has switched off. " +
@@ -310,7 +317,10 @@
       unparkFailed: fail,
       unparkEnded: ended,
       unparkWriteBack: writeBack,
-      onRuntimeInitialized: () => requestAnimationFrame(() => requestAnimationFrame(started)),
+      onRuntimeInitialized: () => {
+        phase("runtime");
+        requestAnimationFrame(() => requestAnimationFrame(started));
+      },
       onAbort: (what) => fail("The game stopped unexpectedly (" + what + "). Reload to play on."),
     };
     const script = document.createElement("script");

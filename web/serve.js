@@ -1,5 +1,5 @@
-// Serves the built site on this machine only, as any static host would, compressing what it
-// sends when the browser accepts gzip.
+// Serves the built site on this machine only, as any static host would, sending what it
+// sends gzipped when the browser accepts that.
 //   node serve.js SITE_FOLDER [PORT]     (PORT 0: any free port; the address is printed)
 "use strict";
 
@@ -27,7 +27,12 @@ const types = {
 };
 const compressed = new Map();  // path -> {mtime, bytes}
 
+// The build's own .gz beside a file when it is as new as the file, else compressed here once.
 function gzipped(file, stat) {
+  try {
+    const beside = fs.statSync(file + ".gz");
+    if (beside.mtimeMs >= stat.mtimeMs) return fs.readFileSync(file + ".gz");
+  } catch (error) { /* none beside it */ }
   const kept = compressed.get(file);
   if (kept && kept.mtime === stat.mtimeMs) return kept.bytes;
   const bytes = zlib.gzipSync(fs.readFileSync(file), {level: 9});

@@ -45,6 +45,12 @@ const shell = ["./", "page.js?v=" + version, "page.css?v=" + version, "manifest.
 const worker = stamp(fs.readFileSync(path.join(source, "sw.js"), "utf8"))
   .replace("@SHELL@", JSON.stringify(shell));
 fs.writeFileSync(path.join(site, "version.txt"), version + "\n");
+// The large files compressed once here, for servers that send a file's .gz beside it
+// (web/serve.js does, as do most static hosts' gzip_static settings).
+const zlib = require("zlib");
+for (const name of gameFiles)
+  fs.writeFileSync(path.join(site, name + ".gz"),
+                   zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}));
 // Written last: the build's output, so it is only there when everything before it is.
 fs.writeFileSync(path.join(site, "sw.js"), worker);
 console.log("site " + site + " version " + version);

@@ -206,7 +206,8 @@ bool WebPlatform::BeginFrame(Scene& scene, float& deltaTime) {
 
 void WebPlatform::EndFrame(Scene& scene) {
   ++frame_;
-  dataFolder_.WriteBackIfChanged();
+  // A run faster than the screen looks at the save folder once per drawn frame.
+  if (drawing_) dataFolder_.WriteBackIfChanged();
   if (hidden_ || !drawing_) return;
   if (renderer_->FontPath().empty())
     if (auto* resources = scene.FindSystem<Resources>())
