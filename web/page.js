@@ -55,6 +55,9 @@
     if (number("seed")) args.push("--seed", number("seed"));
     if (number("frames")) args.push("--frames", number("frames"));
     if (params.get("fixed") === "1") args.push("--fixed-step");
+    // The game names the languages it has; without ?lang it follows the browser's.
+    const lang = params.get("lang");
+    if (lang) args.push("--lang", lang);
     if (softwareGl(gl)) args.push("--no-antialias");
     return args;
   }

@@ -43,11 +43,11 @@ test("a fixed frame in the browser matches the desktop's screenshot of it", {tim
     const desktopShot = path.join(work, "desktop.png");
     execFileSync("xvfb-run", ["-a", "-s", "-screen 0 1280x1024x24", desktop,
                               "--screenshot", desktopShot, "--frames", String(frames),
-                              "--seed", String(seed), "--size", "540x960",
+                              "--seed", String(seed), "--size", "540x960", "--lang", "zh",
                               "--data-dir", path.join(work, "data")],
                  {stdio: ["ignore", "ignore", "pipe"], timeout: 40000});
     const page = await h.openPage(browser,
-                                  server.url + "?fixed=1&seed=" + seed + "&frames=" + frames);
+                                  server.url + "?fixed=1&lang=zh&seed=" + seed + "&frames=" + frames);
     await h.waitForState(page, (s) => s.ended !== null, 40, "the last frame");
     const box = await h.canvasBox(page);
     const webShot = path.join(work, "web.png");

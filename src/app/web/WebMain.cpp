@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -30,6 +31,14 @@ EM_JS(void, unpark_page_failed, (const char* message), {
 });
 EM_JS(void, unpark_page_ended, (int code), {
   if (Module.unparkEnded) Module.unparkEnded(code);
+});
+// The browser's language, as "en-US"; the caller frees it.
+EM_JS(char*, unpark_browser_language, (), {
+  const language = String(navigator.language || "");
+  const size = lengthBytesUTF8(language) + 1;
+  const text = _malloc(size);
+  stringToUTF8(language, text, size);
+  return text;
 });
 // clang-format on
 
@@ -175,6 +184,12 @@ int main(int argc, char** argv) {
   options.assetsRoot = cl.assetsDir.empty() ? kAssets : cl.assetsDir;
   options.dataDir = kData;
   options.seed = cl.seedGiven ? cl.seed : static_cast<uint64_t>(std::random_device{}());
+  options.language = cl.language;
+  if (options.language.empty()) {
+    char* browser = unpark_browser_language();
+    options.language = unpark::LanguageOfLocale(browser);
+    std::free(browser);
+  }
   options.registerComponents = RegisterGameComponents;
   std::unique_ptr<AutoplayBot> bot;
   if (cl.autoplay > 0) bot = std::make_unique<AutoplayBot>(cl.autoplay, PrintLine);
