@@ -160,10 +160,10 @@ public static class SaveReference {
     data.tasks[1].progress = 50;
     data.tasks[1].isGet = true;
     data.tasks[2].name = string.Concat(Enumerable.Repeat("平稳 pass ✓ 🚗 ", 12));
-    data.HouseExperience = int.MinValue;
+    data.HouseExperience = int.MaxValue;
     data.IsSound = false;
     data.IsShock = true;
-    data.Key = int.MaxValue;
+    data.Key = 1000;
     houses.hDatas[0].houseLevelNum = 2;
     houses.hDatas[0].houseTwoNum = 1;
     houses.hDatas[0].otherNum[0] = true;
@@ -171,7 +171,7 @@ public static class SaveReference {
     houses.hDatas[0].lastTime = Key(7, 9) + "/5";
     houses.hDatas[1].houseLevelNum = 0;
     houses.hDatas[1].lastTime = Key(7, 9) + "/5";
-    houses.hDatas[3].houseLevelNum = 5;
+    houses.hDatas[3].houseLevelNum = 4;
     houses.hDatas[3].houseTwoNum = 3;
     for (int i = 0; i < houses.hDatas[3].otherNum.Length; ++i) houses.hDatas[3].otherNum[i] = true;
     houses.hDatas[3].lastTime = "";

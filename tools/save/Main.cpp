@@ -2,6 +2,9 @@
 //
 //   unpark-save to-json FILE
 //   unpark-save from-json JSON OUT [--library NAME]
+//
+// Exit codes: 0 done, 1 the input or the output failed, 2 usage error, 3 the data folder is in
+// use by the running game.
 
 #include <fstream>
 #include <iostream>
@@ -10,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "game/core/FolderLock.h"
 #include "game/core/HouseDataGraph.h"
 #include "game/core/NrbfReader.h"
 #include "game/core/PlayDataGraph.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/SaveFolder.h"
 #include "game/core/SaveJson.h"
+#include "game/core/SaveStore.h"
 
 namespace {
 
@@ -23,9 +28,15 @@ constexpr const char* kUsage =
     "usage: unpark-save to-json FILE\n"
     "       unpark-save from-json JSON OUT [--library NAME]\n";
 
-int Fail(const std::string& message) {
+// Exit codes: 1 the input or the output failed, 2 the command line is wrong, 3 the data folder
+// is held by another process (the game while it runs).
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+constexpr int kFolderInUse = 3;
+
+int Fail(const std::string& message, int code = kFailed) {
   std::cerr << "unpark-save: " << message << '\n';
-  return 1;
+  return code;
 }
 
 SaveFolder FolderOf(const std::filesystem::path& path) {
@@ -34,9 +45,9 @@ SaveFolder FolderOf(const std::filesystem::path& path) {
 }
 
 int ToJson(const std::filesystem::path& file) {
-  auto bytes = FolderOf(file).Read(file.filename().string());
-  if (!bytes) return Fail(bytes.error);
-  ReadResult<NrbfGraph> graph = NrbfReader::Read(*bytes.value);
+  auto read = FolderOf(file).Read(file.filename().string());
+  if (read.status != SaveFolder::ReadStatus::Ok) return Fail(read.error);
+  ReadResult<NrbfGraph> graph = NrbfReader::Read(read.bytes);
   if (!graph) return Fail(file.string() + ": " + graph.error);
   nlohmann::ordered_json json;
   std::string error;
@@ -85,15 +96,50 @@ ReadResult<std::vector<std::uint8_t>> Encode(const nlohmann::json& json, const S
   return houseData ? Result::Ok(codec.Encode(*houseData.value)) : Result::Fail(houseData.error);
 }
 
+bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+// A folder the game saves in (it holds the lock file, or the output is one of its files) is
+// locked while the file is written, so the tool and a running game never write at once.
+bool IsDataFolder(const SaveFolder& folder, const std::string& name) {
+  std::error_code error;
+  return name == SaveStore::kPlayDataFile || name == SaveStore::kHouseDataFile ||
+         std::filesystem::exists(folder.PathOf(FolderLock::kFileName), error);
+}
+
+int WriteOutput(const std::filesystem::path& output, const std::vector<std::uint8_t>& bytes) {
+  SaveFolder folder = FolderOf(output);
+  std::string name = output.filename().string();
+  std::shared_ptr<FolderLock> lock;
+  if (IsDataFolder(folder, name)) {
+    FolderLock::Attempt attempt = FolderLock::Acquire(folder.Path());
+    if (attempt.outcome == FolderLock::Outcome::InUse) return Fail(attempt.problem, kFolderInUse);
+    if (attempt.outcome != FolderLock::Outcome::Held) return Fail(attempt.problem);
+    lock = attempt.lock;
+    // A save the game left unfinished is completed first, or it would undo this write later.
+    std::vector<SaveFolder::Note> notes;
+    std::string problem =
+        folder.Recover({SaveStore::kPlayDataFile, SaveStore::kHouseDataFile}, notes);
+    for (const auto& note : notes) std::cerr << "unpark-save: " << note.text << '\n';
+    if (!problem.empty()) return Fail(problem);
+  }
+  std::string problem = folder.Replace({{name, bytes}});
+  return problem.empty() ? 0 : Fail(problem);
+}
+
 int FromJson(const std::filesystem::path& input, const std::filesystem::path& output,
              const SaveFormat& format) {
+  if (SamePath(input, output)) {
+    return Fail("the output " + output.string() + " is the input; give another file", kUsageError);
+  }
   auto json = ParseJsonFile(input);
   if (!json) return Fail(json.error);
   auto bytes = Encode(*json.value, format);
   if (!bytes) return Fail(input.string() + ": " + bytes.error);
-  std::string problem = FolderOf(output).Replace({{output.filename().string(), *bytes.value}});
-  if (!problem.empty()) return Fail(problem);
-  return 0;
+  return WriteOutput(output, *bytes.value);
 }
 
 }  // namespace
@@ -109,11 +155,11 @@ int main(int argc, char** argv) {
     SaveFormat format;
     if (args.size() == 5) {
       if (args[3] != "--library" || args[4].empty())
-        return Fail(std::string("bad option\n") + kUsage);
+        return Fail(std::string("bad option\n") + kUsage, kUsageError);
       format.library = args[4];
     }
     return FromJson(args[1], args[2], format);
   }
   std::cerr << kUsage;
-  return 1;
+  return kUsageError;
 }

@@ -15,6 +15,11 @@ std::string HouseData::Problem() const {
     if (hDatas[i].houseLevelNum < -1 || hDatas[i].houseTwoNum < -1) {
       return "house " + std::to_string(i) + " has a stage index below -1";
     }
+    if (hDatas[i].houseLevelNum >= kStageCount) {
+      return "house " + std::to_string(i) + " is at stage " +
+             std::to_string(hDatas[i].houseLevelNum) + ", beyond its " +
+             std::to_string(kStageCount) + " stages";
+    }
   }
   return {};
 }

@@ -9,6 +9,8 @@
 class HouseData {
  public:
   static constexpr int kHouseCount = 4;
+  // Every house is built in this many stages (0 to 4).
+  static constexpr int kStageCount = 5;
 
   // Four houses with nothing built; 5, 4, 4 and 5 side items.
   HouseData();
@@ -19,7 +21,8 @@ class HouseData {
   HouseData(HouseData&&) = default;
   HouseData& operator=(HouseData&&) = default;
 
-  // What makes these values unusable by the game (too few houses), or empty when they are fine.
+  // What makes these values unusable by the game (too few houses, a stage outside the five), or
+  // empty when they are fine.
   std::string Problem() const;
 
   std::vector<HData> hDatas;

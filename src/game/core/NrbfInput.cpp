@@ -48,6 +48,11 @@ std::int32_t NrbfInput::VarLength(const char* what) {
 std::string NrbfInput::LengthPrefixedString(const char* what) {
   std::int32_t length = VarLength(what);
   if (!CheckRoom(length, 1, what)) return {};
+  if (length > maxString_) {
+    Fail(std::string(what) + " is " + std::to_string(length) +
+         " bytes, longer than any saved string");
+    return {};
+  }
   std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_),
                    static_cast<std::size_t>(length));
   offset_ += static_cast<std::size_t>(length);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,7 +11,9 @@
 // per record instead of after every field.
 class NrbfInput {
  public:
-  explicit NrbfInput(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  // Strings longer than maxString bytes are refused as errors.
+  explicit NrbfInput(std::span<const std::uint8_t> bytes, std::int32_t maxString = INT32_MAX)
+      : bytes_(bytes), maxString_(maxString) {}
 
   bool Failed() const { return !error_.empty(); }
   const std::string& Error() const { return error_; }
@@ -55,6 +58,7 @@ class NrbfInput {
   std::int32_t VarLength(const char* what);
 
   std::span<const std::uint8_t> bytes_;
+  std::int32_t maxString_;
   std::size_t offset_ = 0;
   std::string error_;
 };

@@ -28,7 +28,8 @@ ReadResult<NrbfGraph> NrbfReader::Read(std::span<const std::uint8_t> bytes) {
   return NrbfReader(bytes).ReadMessage();
 }
 
-NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes) : in_(bytes) {
+NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes)
+    : in_(bytes, NrbfReader::kMaxStringBytes) {
   // About one object per 40 bytes in save files; reserving that avoids moving objects as the
   // graph grows, and stays small for large inputs.
   std::size_t expected = std::min<std::size_t>(bytes.size() / 40 + 8, 1024);
@@ -92,6 +93,7 @@ bool NrbfReader::ReadObjectRecord(NrbfRecordType type, int depth, std::int32_t& 
   if (depth > kMaxDepth) {
     return Fail("objects are nested more than " + std::to_string(kMaxDepth) + " levels deep");
   }
+  if (!RoomForObject()) return false;
   switch (type) {
     case NrbfRecordType::ClassWithId:
       return ReadClassWithId(depth, id);
@@ -123,6 +125,10 @@ bool NrbfReader::ReadLibrary() {
   std::int32_t id = in_.Int32("the library id");
   std::string name = in_.LengthPrefixedString("the library name");
   if (in_.Failed()) return false;
+  if (libraries_.size() == kMaxLibraries) {
+    return Fail("more than " + std::to_string(kMaxLibraries) +
+                " libraries are declared, far more than any save file");
+  }
   if (!libraries_.emplace(id, std::move(name)).second) {
     return Fail("library id " + std::to_string(id) + " is declared twice");
   }
@@ -155,6 +161,10 @@ bool NrbfReader::ReadClassWithMembersAndTypes(bool systemClass, int depth, std::
   std::int32_t count = in_.Int32("the member count");
   // Each member takes at least a name length byte and a type byte.
   if (!in_.CheckRoom(count, 2, "the member count of a class record")) return false;
+  if (count > kMaxMembers) {
+    return Fail("the member count of a class record is " + std::to_string(count) +
+                ", more than any saved class has (at most " + std::to_string(kMaxMembers) + ")");
+  }
   layout->memberNames.resize(static_cast<std::size_t>(count));
   layout->memberTypes.resize(static_cast<std::size_t>(count));
   for (auto& name : layout->memberNames) name = in_.LengthPrefixedString("a member name");
@@ -206,6 +216,9 @@ bool NrbfReader::ReadTypeInfo(NrbfBinaryType binaryType, NrbfTypeInfo& type) {
 
 bool NrbfReader::ReadMembers(std::int32_t id, std::shared_ptr<const NrbfClassLayout> layout,
                              int depth) {
+  // Member values cost as much memory as array elements, and a class record can be reused
+  // by id many times over.
+  if (!ReserveElements(static_cast<std::int64_t>(layout->memberTypes.size()))) return false;
   std::vector<NrbfValue> values(layout->memberTypes.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
     const NrbfTypeInfo& type = layout->memberTypes[i];
@@ -391,8 +404,14 @@ NrbfValue NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
 bool NrbfReader::ReserveElements(std::int64_t count) {
   elements_ += count;
   if (elements_ <= kMaxElements) return true;
-  return Fail("the arrays hold more than " + std::to_string(kMaxElements) +
-              " elements in all, far more than any save file");
+  return Fail("the objects hold more than " + std::to_string(kMaxElements) +
+              " elements and members in all, far more than any save file");
+}
+
+bool NrbfReader::RoomForObject() {
+  if (graph_.objects.size() < kMaxObjects) return true;
+  return Fail("the message holds more than " + std::to_string(kMaxObjects) +
+              " objects, far more than any save file");
 }
 
 bool NrbfReader::AddObject(std::int32_t id, NrbfObject&& object) {

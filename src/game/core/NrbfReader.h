@@ -20,8 +20,16 @@
 // without bound, read out of bounds or recurse deeply.
 class NrbfReader {
  public:
-  // Elements of all arrays together (null runs make an array's size independent of its bytes).
-  static constexpr std::int64_t kMaxElements = 1 << 20;
+  // The limits come from what the saved classes can hold, with a wide margin: a save file has a
+  // few dozen objects and values, its largest class 14 members, its longest string a few dozen
+  // bytes. They keep the memory a message takes to a few MiB whatever it declares.
+  // Member values and array elements of all objects together (null runs make an array's size
+  // independent of its bytes).
+  static constexpr std::int64_t kMaxElements = 1 << 16;
+  static constexpr std::int32_t kMaxMembers = 64;
+  static constexpr std::size_t kMaxObjects = 1 << 16;
+  static constexpr std::size_t kMaxLibraries = 64;
+  static constexpr std::int32_t kMaxStringBytes = 1 << 16;
   // Objects written inline inside other objects' member values.
   static constexpr int kMaxDepth = 32;
 
@@ -50,6 +58,7 @@ class NrbfReader {
   NrbfValue ReadPrimitive(NrbfPrimitiveType type);
   std::string LibraryName(std::int32_t libraryId);
   bool ReserveElements(std::int64_t count);
+  bool RoomForObject();
   bool AddObject(std::int32_t id, NrbfObject&& object);
   const std::size_t* IndexOf(std::int32_t id) const;
   bool ResolveReferences();

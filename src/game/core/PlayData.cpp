@@ -1,5 +1,7 @@
 #include "game/core/PlayData.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "game/core/GameManager.h"
@@ -21,12 +23,12 @@ void PlayData::Save() const {
 }
 
 void PlayData::Level(int value) {
-  level = value;
+  level = std::clamp(value, 1, kMaxLevel);
   Save();
 }
 
 void PlayData::Coin(int value) {
-  coin = value;
+  coin = std::max(value, 0);
   Save();
 }
 
@@ -66,7 +68,7 @@ void PlayData::DaysList(StringList value) {
 }
 
 void PlayData::HouseExperience(int value) {
-  houseExperience = value;
+  houseExperience = std::max(value, 0);
   Save();
 }
 
@@ -81,7 +83,7 @@ void PlayData::IsShock(bool value) {
 }
 
 void PlayData::Key(int value) {
-  key = value;
+  key = std::clamp(value, 0, kMaxKeys);
   Save();
 }
 
@@ -94,7 +96,17 @@ std::string PlayData::Problem() const {
   if (house.size() < kThemeCount) return tooShort("house", house.size(), kThemeCount);
   if (days.size() < kSignInDays) return tooShort("days", days.size(), kSignInDays);
   if (tasks.size() < kTaskCount) return tooShort("tasks", tasks.size(), kTaskCount);
-  if (level < 1) return "level is " + std::to_string(level) + ", levels start at 1";
+  auto outside = [](const char* name, int value, int low, int high) {
+    return std::string(name) + " is " + std::to_string(value) + ", outside " + std::to_string(low) +
+           " to " + std::to_string(high);
+  };
+  if (level < 1 || level > kMaxLevel) return outside("level", level, 1, kMaxLevel);
+  if (coin < 0) return outside("coin", coin, 0, INT_MAX);
+  if (key < 0 || key > kMaxKeys) return outside("key", key, 0, kMaxKeys);
+  if (houseExperience < 0) return outside("houseExperience", houseExperience, 0, INT_MAX);
+  for (const Task& task : tasks) {
+    if (task.progress < 0) return outside("a task's progress", task.progress, 0, INT_MAX);
+  }
   if (nowCar < 0 || nowCar >= static_cast<int>(cars.size())) {
     return "nowCar is " + std::to_string(nowCar) + ", not one of the car skins";
   }

@@ -19,6 +19,11 @@ class PlayData {
   static constexpr int kThemeCount = 9;
   static constexpr int kSignInDays = 7;
   static constexpr int kTaskCount = 3;
+  // The ranges a save may hold. Levels go far beyond what anyone plays; coins, experience and
+  // task counts use the whole non-negative range; keys are spent three at a time. The setters
+  // keep values inside them, so whatever the game saves it reads back.
+  static constexpr int kMaxLevel = 10'000'000;
+  static constexpr int kMaxKeys = 1000;
 
   // Level 1, no coins, the first car skin and theme owned and selected, sound on, vibration off,
   // the three daily tasks at zero.
@@ -63,7 +68,8 @@ class PlayData {
   void Key(int value);
 
   // What makes these values unusable by the game (an array too short for the skins, themes or
-  // days it indexes, a selection outside them, a level below 1), or empty when they are fine.
+  // days it indexes, a selection outside them, a number outside its range), or empty when they
+  // are fine.
   std::string Problem() const;
 
   std::vector<Task> tasks;

@@ -1,24 +1,11 @@
 #include "game/core/SaveFolder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <system_error>
 
 namespace {
-
-std::string Describe(const std::filesystem::path& path, const char* action) {
-  return std::string("cannot ") + action + " " + path.string() + ": " +
-         std::generic_category().message(errno);
-}
-
-std::filesystem::path TempPathOf(const std::filesystem::path& path) {
-  return std::filesystem::path(path.string() + ".tmp");
-}
 
 std::string UtcStamp(std::chrono::system_clock::time_point now) {
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -29,121 +16,270 @@ std::string UtcStamp(std::chrono::system_clock::time_point now) {
   return text;
 }
 
+// Errors that say the name itself is no save file; every other error says only that it could
+// not be read this time, which is never a reason to give up what it holds.
+bool NameIsDamaged(int error) {
+  return error == ELOOP || error == ENXIO || error == ENODEV;
+}
+
+// Hard links are missing on some file systems (and for folders); moving is the fallback there.
+bool NoHardLinks(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV ||
+         error == EMLINK;
+}
+
+bool NameExists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+std::string JoinNames(const CommitRecord& record) {
+  std::string names;
+  for (const auto& entry : record.entries) names += (names.empty() ? "" : " and ") + entry.target;
+  return names;
+}
+
 }  // namespace
 
-SaveFolder::FileDescriptor::~FileDescriptor() {
-  if (fd_ >= 0) ::close(fd_);
+std::string SaveFolder::Describe(const std::filesystem::path& path, const char* action,
+                                 int error) const {
+  return std::string("cannot ") + action + " " + path.string() + ": " + FileSystem::Message(error);
 }
 
-bool SaveFolder::FileDescriptor::Close() {
-  int fd = fd_;
-  fd_ = -1;
-  return ::close(fd) == 0;
-}
-
-bool SaveFolder::Exists(const std::string& name) const {
-  std::error_code error;
-  return std::filesystem::exists(PathOf(name), error);
-}
-
-ReadResult<std::vector<std::uint8_t>> SaveFolder::Read(const std::string& name) const {
-  using Result = ReadResult<std::vector<std::uint8_t>>;
+SaveFolder::ReadOutcome SaveFolder::Read(const std::string& name) const {
   std::filesystem::path path = PathOf(name);
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat status {};
-  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0)
-    return Result::Fail(Describe(path, "open"));
-  if (!S_ISREG(status.st_mode)) return Result::Fail(path.string() + " is not a regular file");
-  if (static_cast<std::uintmax_t>(status.st_size) > kMaxFileSize) {
-    return Result::Fail(path.string() + " is " + std::to_string(status.st_size) +
-                        " bytes, far larger than a save file");
+  ReadOutcome outcome;
+  auto fail = [&](ReadStatus status, std::string error) {
+    outcome.status = status;
+    outcome.error = std::move(error);
+    return std::move(outcome);
+  };
+  FileSystem::Descriptor file;
+  if (int error = FileSystem::OpenForReading(path, file)) {
+    if (error == ENOENT) return fail(ReadStatus::Missing, Describe(path, "open", error));
+    return fail(NameIsDamaged(error) ? ReadStatus::Damaged : ReadStatus::Unavailable,
+                Describe(path, "open", error));
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Result::Fail(Describe(path, "read"));
-    if (got == 0) break;  // the file shrank while we read it
-    done += static_cast<std::size_t>(got);
+  FileSystem::Status status;
+  if (int error = FileSystem::StatusOf(file, status)) {
+    return fail(ReadStatus::Unavailable, Describe(path, "examine", error));
   }
-  bytes.resize(done);
-  return Result::Ok(std::move(bytes));
+  if (!status.regular) return fail(ReadStatus::Damaged, path.string() + " is not a regular file");
+  if (status.size > kMaxFileSize) {
+    return fail(ReadStatus::Damaged, path.string() + " is " + std::to_string(status.size) +
+                                         " bytes, far larger than a save file");
+  }
+  outcome.bytes.reserve(static_cast<std::size_t>(status.size));
+  if (int error = FileSystem::ReadUpTo(file, kMaxFileSize + 1, outcome.bytes)) {
+    return fail(ReadStatus::Unavailable, Describe(path, "read", error));
+  }
+  if (outcome.bytes.size() > kMaxFileSize) {
+    return fail(ReadStatus::Damaged, path.string() + " grew far larger than a save file");
+  }
+  outcome.status = ReadStatus::Ok;
+  return outcome;
 }
 
-std::string SaveFolder::WriteAll(FileDescriptor& file, const std::filesystem::path& path,
-                                 const std::vector<std::uint8_t>& bytes) {
-  if (file.Get() < 0) return Describe(path, "create");
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t wrote = ::write(file.Get(), bytes.data() + done, bytes.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) return Describe(path, "write");
-    done += static_cast<std::size_t>(wrote);
+std::string SaveFolder::CreateTemporary(const std::string& target, Temporary& temporary) const {
+  // A clash with a stranger's file is astronomically rare; one retry covers it.
+  int error = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    temporary.name = CommitRecord::TemporaryName(target, FileSystem::RandomSuffix());
+    temporary.path = PathOf(temporary.name);
+    error = FileSystem::CreateExclusive(temporary.path, temporary.file);
+    if (error != EEXIST) break;
   }
-#ifdef __linux__
-  // Start putting the bytes on disk now, so the flushes below overlap instead of queueing.
-  ::sync_file_range(file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-  return {};
+  return error == 0 ? std::string() : Describe(temporary.path, "create", error);
 }
 
-std::string SaveFolder::FlushAndClose(FileDescriptor& file, const std::filesystem::path& path) {
-  if (::fsync(file.Get()) != 0) return Describe(path, "flush to disk");
-  if (!file.Close()) return Describe(path, "close");
-  return {};
-}
-
-std::string SaveFolder::WriteTemporaries(const std::vector<File>& files) const {
-  std::vector<FileDescriptor> temporaries;
+std::string SaveFolder::WriteTemporaries(const std::vector<File>& files,
+                                         std::vector<Temporary>& temporaries) const {
   temporaries.reserve(files.size());
   for (const File& file : files) {
-    std::filesystem::path path = TempPathOf(PathOf(file.name));
-    temporaries.emplace_back(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    std::string problem = WriteAll(temporaries.back(), path, file.bytes);
-    if (!problem.empty()) return problem;
+    Temporary& temporary = temporaries.emplace_back();
+    if (std::string problem = CreateTemporary(file.name, temporary); !problem.empty()) {
+      temporaries.pop_back();
+      return problem;
+    }
+    if (int error = FileSystem::WriteAll(temporary.file, file.bytes)) {
+      return Describe(temporary.path, "write", error);
+    }
   }
+  // All written before any is flushed, so the flushes overlap instead of queueing.
+  for (Temporary& temporary : temporaries) {
+    if (int error = FileSystem::Flush(temporary.file)) {
+      return Describe(temporary.path, "flush to disk", error);
+    }
+    if (int error = temporary.file.Close()) return Describe(temporary.path, "close", error);
+  }
+  return {};
+}
+
+std::string SaveFolder::WriteCommitRecord(const std::vector<File>& files,
+                                          const std::vector<Temporary>& temporaries) const {
+  CommitRecord record;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    std::string problem = FlushAndClose(temporaries[i], TempPathOf(PathOf(files[i].name)));
-    if (!problem.empty()) return problem;
+    record.entries.push_back({temporaries[i].name, files[i].name, files[i].bytes.size(),
+                              CommitRecord::Checksum(files[i].bytes)});
+  }
+  std::string text = record.Format();
+  Temporary temporary;
+  std::string problem = CreateTemporary(CommitRecord::kFileName, temporary);
+  if (problem.empty()) {
+    auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    int error = FileSystem::WriteAll(temporary.file, bytes);
+    if (error == 0) error = FileSystem::Flush(temporary.file);
+    if (error == 0) error = temporary.file.Close();
+    if (error == 0) error = FileSystem::Rename(temporary.path, PathOf(CommitRecord::kFileName));
+    if (error != 0) problem = Describe(PathOf(CommitRecord::kFileName), "write", error);
+  }
+  if (!problem.empty()) {
+    if (!temporary.name.empty()) FileSystem::Unlink(temporary.path);
+    return problem;
+  }
+  // The record must be on disk before any rename it allows.
+  return SyncFolder();
+}
+
+std::string SaveFolder::RenameAll(const std::vector<File>& files,
+                                  const std::vector<Temporary>& temporaries) const {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (int error = FileSystem::Rename(temporaries[i].path, PathOf(files[i].name))) {
+      return Describe(PathOf(files[i].name), "replace", error);
+    }
   }
   return {};
 }
 
 std::string SaveFolder::SyncFolder() const {
-  // The renames themselves are only durable once the folder's entry list is on disk.
-  FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() < 0) return Describe(folder_, "open folder");
-  if (::fsync(folder.Get()) != 0) return Describe(folder_, "flush folder");
-  return {};
+  int error = FileSystem::SyncFolder(folder_);
+  return error == 0 ? std::string() : Describe(folder_, "flush folder", error);
 }
 
 std::string SaveFolder::Replace(const std::vector<File>& files) const {
-  std::string problem = WriteTemporaries(files);
+  std::vector<Temporary> temporaries;
+  std::string problem = WriteTemporaries(files, temporaries);
+  bool committed = false;
+  if (problem.empty() && files.size() > 1) {
+    problem = WriteCommitRecord(files, temporaries);
+    committed = problem.empty();
+  }
+  if (problem.empty()) problem = RenameAll(files, temporaries);
   if (!problem.empty()) {
-    for (const File& file : files) ::unlink(TempPathOf(PathOf(file.name)).c_str());
+    // Once the record is written the replacement is decided: the next start finishes it.
+    if (!committed) {
+      for (const Temporary& temporary : temporaries) FileSystem::Unlink(temporary.path);
+    }
     return problem;
   }
-  for (const File& file : files) {
-    std::filesystem::path path = PathOf(file.name);
-    if (std::rename(TempPathOf(path).c_str(), path.c_str()) != 0) {
-      return Describe(path, "replace");
-    }
-  }
+  if (committed) FileSystem::Unlink(PathOf(CommitRecord::kFileName));
   return SyncFolder();
 }
 
-ReadResult<std::filesystem::path> SaveFolder::KeepAside(
+std::string SaveFolder::FinishCommit(const CommitRecord& record,
+                                     const std::vector<std::string>& names,
+                                     std::vector<Note>& notes) const {
+  for (const auto& entry : record.entries) {
+    if (std::find(names.begin(), names.end(), entry.target) == names.end()) {
+      notes.push_back({true, PathOf(CommitRecord::kFileName).string() + " names " + entry.target +
+                                 ", which is not a save file; ignored it"});
+      return {};
+    }
+  }
+  for (const auto& entry : record.entries) {
+    std::filesystem::path path = PathOf(entry.temporary);
+    FileSystem::Descriptor file;
+    int error = FileSystem::OpenOwnForReading(path, file);
+    if (error == ENOENT) continue;  // renamed before the interruption
+    if (error != 0) return Describe(path, "open", error);
+    std::vector<std::uint8_t> bytes;
+    if ((error = FileSystem::ReadUpTo(file, kMaxFileSize + 1, bytes)) != 0) {
+      return Describe(path, "read", error);
+    }
+    if (bytes.size() != entry.size || CommitRecord::Checksum(bytes) != entry.checksum) {
+      notes.push_back({true, path.string() + " is not what the commit record describes; left " +
+                                 entry.target + " as it was"});
+      continue;
+    }
+    if ((error = FileSystem::Rename(path, PathOf(entry.target))) != 0) {
+      return Describe(PathOf(entry.target), "replace", error);
+    }
+  }
+  if (std::string problem = SyncFolder(); !problem.empty()) return problem;
+  FileSystem::Unlink(PathOf(CommitRecord::kFileName));
+  notes.push_back(
+      {false, "finished the interrupted save of " + JoinNames(record) + " in " + folder_.string()});
+  return SyncFolder();
+}
+
+void SaveFolder::RemoveLeftovers(const std::vector<std::string>& names,
+                                 std::vector<Note>& notes) const {
+  std::vector<std::string> present;
+  if (FileSystem::ListFolder(folder_, present) != 0) return;
+  for (const std::string& name : present) {
+    bool leftover = CommitRecord::IsTemporaryOf(name, CommitRecord::kFileName) ||
+                    std::any_of(names.begin(), names.end(), [&](const std::string& target) {
+                      return CommitRecord::IsTemporaryOf(name, target);
+                    });
+    if (!leftover) continue;
+    int error = FileSystem::Unlink(PathOf(name));
+    if (error == 0) {
+      notes.push_back(
+          {false, "removed " + PathOf(name).string() + ", left by an interrupted save"});
+    } else {
+      notes.push_back({true, Describe(PathOf(name), "remove the leftover", error)});
+    }
+  }
+}
+
+std::string SaveFolder::Recover(const std::vector<std::string>& names,
+                                std::vector<Note>& notes) const {
+  std::filesystem::path path = PathOf(CommitRecord::kFileName);
+  FileSystem::Descriptor file;
+  int error = FileSystem::OpenOwnForReading(path, file);
+  if (error != 0 && error != ENOENT && !NameIsDamaged(error)) return Describe(path, "open", error);
+  std::string damage;
+  if (error == 0) {
+    FileSystem::Status status;
+    std::vector<std::uint8_t> bytes;
+    if ((error = FileSystem::StatusOf(file, status)) == 0 && status.regular) {
+      error = FileSystem::ReadUpTo(file, CommitRecord::kMaxBytes + 1, bytes);
+    }
+    if (error != 0) return Describe(path, "read", error);
+    if (!status.regular) {
+      damage = "it is not a regular file";
+    } else if (auto record = CommitRecord::Parse(bytes)) {
+      if (std::string problem = FinishCommit(*record.value, names, notes); !problem.empty()) {
+        return problem;
+      }
+    } else {
+      damage = record.error;
+    }
+  } else if (error != ENOENT) {
+    damage = FileSystem::Message(error);
+  }
+  if (!damage.empty()) {
+    // Without a readable record the old files stand; its temporaries go below.
+    std::filesystem::path aside = path.string() + ".bad-" + FileSystem::RandomSuffix();
+    FileSystem::Rename(path, aside);
+    notes.push_back({true, path.string() + " cannot be used (" + damage + "); kept it as " +
+                               aside.string() + " and kept the files it would have replaced"});
+  }
+  RemoveLeftovers(names, notes);
+  return {};
+}
+
+ReadResult<SaveFolder::Aside> SaveFolder::KeepAside(
     const std::string& name, std::chrono::system_clock::time_point now) const {
   std::filesystem::path path = PathOf(name);
   std::string base = path.string() + ".bad-" + UtcStamp(now);
   std::filesystem::path target = base;
   // Never overwrite an earlier bad copy, even from the same second.
-  for (int copy = 2; Exists(target.filename().string()); ++copy) {
-    target = base + "-" + std::to_string(copy);
+  for (int copy = 2; NameExists(target); ++copy) target = base + "-" + std::to_string(copy);
+  int error = FileSystem::Link(path, target);
+  if (error == 0) return ReadResult<Aside>::Ok({target, true});
+  if (NoHardLinks(error) && (error = FileSystem::Rename(path, target)) == 0) {
+    return ReadResult<Aside>::Ok({target, false});
   }
-  if (std::rename(path.c_str(), target.c_str()) != 0) {
-    return ReadResult<std::filesystem::path>::Fail(Describe(path, "rename"));
-  }
-  return ReadResult<std::filesystem::path>::Ok(target);
+  return ReadResult<Aside>::Fail(Describe(path, "keep aside", error));
 }

@@ -7,11 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/CommitRecord.h"
+#include "game/core/FileSystem.h"
 #include "game/core/ReadResult.h"
 
 // The files of the data folder, written so that a crash or power loss at any moment leaves
-// either the old or the new content of each file, never a torn one: the new bytes go to a
-// temporary file in the same folder, reach the disk, and only then take the old file's name.
+// either the old or the new content of every file, never a torn one and never a new file beside
+// an old one: the new bytes go to temporaries of unique names in the same folder and reach the
+// disk; a commit record naming them takes its name in one rename; then the temporaries take
+// the old files' names (see CommitRecord). Nothing here waits on a FIFO, writes through a
+// symbolic link or reads more than a save file can hold.
 class SaveFolder {
  public:
   struct File {
@@ -19,45 +24,73 @@ class SaveFolder {
     std::vector<std::uint8_t> bytes;
   };
 
+  enum class ReadStatus {
+    Ok,
+    Missing,
+    // Not a save file whatever it holds: not a regular file, or far too large.
+    Damaged,
+    // Could not be read at all (permission, I/O error): says nothing about the file.
+    Unavailable,
+  };
+  struct ReadOutcome {
+    ReadStatus status = ReadStatus::Missing;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+  };
+
+  struct Note {
+    bool warning = false;
+    std::string text;
+  };
+
+  struct Aside {
+    std::filesystem::path where;
+    // True when the file got a second name and still has its own; false when the file system
+    // has no hard links and it was moved.
+    bool linked = false;
+  };
+
   // Larger files are not save files, whatever they hold; refusing them keeps memory bounded.
-  static constexpr std::uintmax_t kMaxFileSize = 16u << 20;
+  static constexpr std::uintmax_t kMaxFileSize = CommitRecord::kMaxFileSize;
 
   explicit SaveFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
   const std::filesystem::path& Path() const { return folder_; }
   std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
-  bool Exists(const std::string& name) const;
-  ReadResult<std::vector<std::uint8_t>> Read(const std::string& name) const;
-  // Replaces every file or, when anything fails before the first rename, none; returns the
-  // problem, or an empty string.
+  ReadOutcome Read(const std::string& name) const;
+  // Replaces every file or none, even across a crash; returns the problem, or an empty string.
+  // Nothing is left behind when it fails.
   std::string Replace(const std::vector<File>& files) const;
-  // Renames the file to "<name>.bad-<UTC stamp>" beside it; returns where it went.
-  ReadResult<std::filesystem::path> KeepAside(const std::string& name,
-                                              std::chrono::system_clock::time_point now) const;
+  // Run once at start, before reading: finishes the replacement a commit record names, or
+  // discards temporaries no record names. `notes` gets a line for each thing done. Returns the
+  // problem that stopped it (the files are then untouched), or an empty string.
+  std::string Recover(const std::vector<std::string>& names, std::vector<Note>& notes) const;
+  // Gives the file the name "<name>.bad-<UTC stamp>" too, or moves it there where hard links
+  // are not available (or it is a folder).
+  ReadResult<Aside> KeepAside(const std::string& name,
+                              std::chrono::system_clock::time_point now) const;
+  // Removes one name of a file (a copy kept aside that is no longer needed).
+  void Forget(const std::filesystem::path& path) const { FileSystem::Unlink(path); }
 
  private:
-  // Closes the descriptor on every path out of a function.
-  class FileDescriptor {
-   public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor();
-    int Get() const { return fd_; }
-    // Closes now, reporting the failure a deferred close would hide.
-    bool Close();
-
-   private:
-    int fd_;
+  struct Temporary {
+    std::string name;
+    std::filesystem::path path;
+    FileSystem::Descriptor file;
   };
 
-  // Every file to its temporary name, all on disk before any is renamed.
-  std::string WriteTemporaries(const std::vector<File>& files) const;
-  static std::string WriteAll(FileDescriptor& file, const std::filesystem::path& path,
-                              const std::vector<std::uint8_t>& bytes);
-  static std::string FlushAndClose(FileDescriptor& file, const std::filesystem::path& path);
+  std::string WriteTemporaries(const std::vector<File>& files,
+                               std::vector<Temporary>& temporaries) const;
+  std::string CreateTemporary(const std::string& target, Temporary& temporary) const;
+  std::string WriteCommitRecord(const std::vector<File>& files,
+                                const std::vector<Temporary>& temporaries) const;
+  std::string RenameAll(const std::vector<File>& files,
+                        const std::vector<Temporary>& temporaries) const;
+  std::string FinishCommit(const CommitRecord& record, const std::vector<std::string>& names,
+                           std::vector<Note>& notes) const;
+  void RemoveLeftovers(const std::vector<std::string>& names, std::vector<Note>& notes) const;
   std::string SyncFolder() const;
+  std::string Describe(const std::filesystem::path& path, const char* action, int error) const;
 
   std::filesystem::path folder_;
 };

@@ -17,6 +17,7 @@
 #include "game/bridge/AdControl.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/meta/FlyEffect.h"
 #include "game/meta/HouseCamra.h"
 #include "game/meta/HouseManager.h"
@@ -270,7 +271,7 @@ void HousePage::Collect(int n, HData& saved) {
   const Bulid& current = stages[std::min(saved.houseLevelNum, House::kStageCount - 1)];
   saved.lastTime = HouseStamp::At(scene().clock().Now()).Text();
   PlayData& data = GameManager::Instance->data;
-  data.Coin(data.Coin() + current.profit);
+  data.Coin(Saturating::Add(data.Coin(), current.profit));
   UpdateCoinText();
   GameManager::Instance->SaveData();
   InitTip();
@@ -462,7 +463,7 @@ void HousePage::BuyHouse() {
   // The first stage starts the house's first cool-down; later stages leave it running.
   if (next == 0) hData->lastTime = HouseStamp::At(scene().clock().Now()).Text();
   data.Coin(data.Coin() - stage.coin);
-  data.HouseExperience(data.HouseExperience() + stage.experience);
+  data.HouseExperience(Saturating::Add(data.HouseExperience(), stage.experience));
   OnBuyBtnClik();
   UpdateDown(nowHouse);
   InitTip();
@@ -479,7 +480,7 @@ void HousePage::BuyTwo() {
   hData->houseTwoNum = next;
   PlayEffect(SoundType::BuildHouse);
   data.Coin(data.Coin() - stage.coin);
-  data.HouseExperience(data.HouseExperience() + stage.experience);
+  data.HouseExperience(Saturating::Add(data.HouseExperience(), stage.experience));
   OnBuyBtnClik();
   UpdateDown(nowHouse);
 }
@@ -502,8 +503,8 @@ void HousePage::GrantSideItem(int houseNum, int row) {
   saved->otherNum[k] = true;
   PlayEffect(SoundType::BuildHouse);
   PlayData& data = GameManager::Instance->data;
-  data.HouseExperience(data.HouseExperience() +
-                       Config().dataArray[houseNum].GetOther(row).experience);
+  data.HouseExperience(Saturating::Add(data.HouseExperience(),
+                                       Config().dataArray[houseNum].GetOther(row).experience));
   OnBuyBtnClik();
   UpdateDown(nowHouse);
 }

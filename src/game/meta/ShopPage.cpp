@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/bridge/AdControl.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/level/LoadScene.h"
 #include "game/meta/ScrollViewTool.h"
 #include "game/meta/SignPage.h"
@@ -399,7 +400,7 @@ void ShopPage::ADGetMoeny() {
   engine::Ref<ShopPage> self(this);
   AdControl::ShowRwAd("shop_gold_video", [self] {
     if (!self) return;
-    if (PlayData* data = SavedData()) data->Coin(data->Coin() + kVideoCoins);
+    if (PlayData* data = SavedData()) data->Coin(Saturating::Add(data->Coin(), kVideoCoins));
     self->UpdateCoinText();
     self->UpdateBuyBtn();
   });

@@ -6,6 +6,7 @@
 #include "engine/scene/FieldSet.h"
 #include "game/bridge/AdControl.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/meta/SignPage.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiText.h"
@@ -85,7 +86,7 @@ void SignPanle::ClaimDay(int day, int multiplier) {
       day >= 0 && day < SignPage::kSeventhDay && day < static_cast<int>(data.Days().size());
   if (coinDay && !data.Days()[static_cast<size_t>(day)]) {
     data.Days()[static_cast<size_t>(day)] = true;
-    data.Coin(data.Coin() + DayCoins(day) * multiplier);
+    data.Coin(Saturating::Add(data.Coin(), DayCoins(day) * multiplier));
   }
   if (UIManager::Instance) UIManager::Instance->LeavePanel(*this);
 }

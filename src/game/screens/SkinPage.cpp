@@ -6,6 +6,7 @@
 #include "engine/scene/FieldSet.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/screens/PanelVideo.h"
 #include "game/screens/ScreenWidgets.h"
 #include "game/ui/UIManager.h"
@@ -84,7 +85,7 @@ void SkinPage::PayInstead() {
   ScreenWidgets::SetActive(&gameObject(), "LogoCoin", true);
   if (GameManager::Instance) {
     PlayData& data = GameManager::Instance->data;
-    data.Coin(data.Coin() + kAllOwnedCoins);
+    data.Coin(Saturating::Add(data.Coin(), kAllOwnedCoins));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/FieldSet.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/screens/ChestItem.h"
 #include "game/screens/OpenItem.h"
 #include "game/screens/PanelVideo.h"
@@ -117,7 +118,7 @@ void TreasurePage::AdDoubleCoinSuccess() {
   // (the back key's quit screen); once the visit is closed its coins are settled.
   if (visitSettled || !UIManager::Instance || !UIManager::Instance->IsOnStack(*this)) return;
   visitSettled = true;
-  if (PlayData* data = Data()) data->Coin(data->Coin() + getCoin * 2);
+  if (PlayData* data = Data()) data->Coin(Saturating::Add(data->Coin(), getCoin * 2));
   if (doubleBtn) doubleBtn->interactable = false;
   BackToWinPage();
 }
@@ -265,7 +266,7 @@ void TreasurePage::GetGiftInfo(ChestItem& chest) {
       data->NowCar(skinIndex);
     }
   } else {
-    if (data) data->Coin(data->Coin() + chest.coins);
+    if (data) data->Coin(Saturating::Add(data->Coin(), chest.coins));
     getCoin += chest.coins;
   }
   onClickTimes += 1;

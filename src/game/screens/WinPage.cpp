@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/bridge/AdControl.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/level/LoadScene.h"
 #include "game/screens/PanelFade.h"
 #include "game/screens/PanelVideo.h"
@@ -141,7 +142,7 @@ void WinPage::GetSkinSuccess() {
 }
 
 void WinPage::AddCoin(int num) {
-  if (PlayData* data = Data()) data->Coin(data->Coin() + num);
+  if (PlayData* data = Data()) data->Coin(Saturating::Add(data->Coin(), num));
 }
 
 void WinPage::AddKeySucess() {
@@ -176,12 +177,15 @@ void WinPage::UnpdateTask() {
   if (!data) return;
   if (data->tasks.size() >= PlayData::kTaskCount) {
     const LoadScene* lot = LoadScene::Instance;
-    data->tasks[0].progress += 1;
-    data->tasks[1].progress += lot ? static_cast<int>(lot->cars.size()) : 0;
-    if (lot && lot->isSteady) data->tasks[2].progress += 1;
+    data->tasks[0].progress = Saturating::Add(data->tasks[0].progress, 1);
+    data->tasks[1].progress =
+        Saturating::Add(data->tasks[1].progress, lot ? static_cast<int>(lot->cars.size()) : 0);
+    if (lot && lot->isSteady) {
+      data->tasks[2].progress = Saturating::Add(data->tasks[2].progress, 1);
+    }
   }
   // Saves the task progress as well.
-  data->Coin(data->Coin() + levelCoin);
+  data->Coin(Saturating::Add(data->Coin(), levelCoin));
 }
 
 void WinPage::ShowTask() {

@@ -67,7 +67,7 @@ TEST_F(PropertyRule, EveryPropertyWriteSavesBothFiles) {
   int round = 0;
   for (const auto& [property, write] : writes) {
     // A house change waiting for the next save rides along with every property write.
-    manager.houseData.hDatas[0].houseLevelNum = round++;
+    manager.houseData.hDatas[0].lastTime = std::to_string(round++);
     Bytes before = Car();
     write();
     EXPECT_NE(Car(), before) << property << " did not save Car.bin";

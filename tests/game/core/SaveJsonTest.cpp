@@ -169,7 +169,7 @@ TEST_F(SaveTool, TheLibraryCanBeChosen) {
   EXPECT_NE(std::string(car.begin(), car.end()).find("Game, Version=1.0.0.0"), std::string::npos);
 }
 
-TEST_F(SaveTool, BadInputIsNamedAndExitsWithOne) {
+TEST_F(SaveTool, BadInputIsNamedAndExitsWithOneAndUsageErrorsWithTwo) {
   Write("broken.json", R"({"level": )");
   Write("unknown.json", R"({"score": 5})");
   Write("wrong.json", R"({"level": "high"})");
@@ -189,14 +189,25 @@ TEST_F(SaveTool, BadInputIsNamedAndExitsWithOne) {
       {"to-json " + Path("junk.bin"),
        Path("junk.bin") + ": at byte 0: this is not a serialized .NET object stream"},
       {"to-json " + Path("missing.bin"), "cannot open " + Path("missing.bin")},
+  };
+  Write("good.json", R"({"level": 3})");
+  const std::vector<Case> usage{
       {"to-json", "usage: unpark-save"},
       {"from-json a b --colour red", "bad option"},
+      // Writing over the input would destroy it on the first error.
+      {"from-json " + Path("good.json") + " " + Path("good.json"), "is the input"},
+      {"from-json " + Path("good.json") + " " + folder.Path().string() + "/./good.json",
+       "is the input"},
   };
-  for (const Case& c : cases) {
-    Run run = Tool(c.arguments);
-    EXPECT_EQ(run.status, 1) << c.arguments;
-    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+  for (int status : {1, 2}) {
+    for (const Case& c : status == 1 ? cases : usage) {
+      Run run = Tool(c.arguments);
+      EXPECT_EQ(run.status, status) << c.arguments;
+      EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+    }
   }
+  EXPECT_EQ(ReadBytes(folder / "good.json"),
+            Bytes({'{', '"', 'l', 'e', 'v', 'e', 'l', '"', ':', ' ', '3', '}'}));
   EXPECT_FALSE(std::filesystem::exists(folder / "out.bin")) << "nothing is written from bad JSON";
 }
 

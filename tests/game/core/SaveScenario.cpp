@@ -35,10 +35,11 @@ void Edit(PlayData& data, HouseData& houses) {
   data.tasks[1].progress = 50;
   data.tasks[1].isGet = true;
   data.tasks[2].name = Repeat("平稳 pass ✓ 🚗 ", 12);
-  data.HouseExperience(std::numeric_limits<int>::min());
+  data.HouseExperience(std::numeric_limits<int>::max());
   data.IsSound(false);
   data.IsShock(true);
-  data.Key(std::numeric_limits<int>::max());
+  // The ends of the ranges the game accepts.
+  data.Key(PlayData::kMaxKeys);
   HData& first = houses.hDatas[0];
   first.houseLevelNum = 2;
   first.houseTwoNum = 1;
@@ -48,7 +49,7 @@ void Edit(PlayData& data, HouseData& houses) {
   houses.hDatas[1].houseLevelNum = 0;
   houses.hDatas[1].lastTime = "7/9/5";
   HData& last = houses.hDatas[3];
-  last.houseLevelNum = 5;
+  last.houseLevelNum = HouseData::kStageCount - 1;
   last.houseTwoNum = 3;
   last.otherNum.assign(last.otherNum.size(), true);
   last.lastTime = "";

@@ -178,26 +178,23 @@ TEST_F(SaveStoreTest, SavingReplacesBothFilesAndLeavesNothingElse) {
 }
 
 TEST_F(SaveStoreTest, AFailedSaveChangesNeitherFile) {
-  Load();
+  SaveStore store = Store(folder.Path());
+  store.LoadData(data, houseData);
   SaveScenario edited = SaveScenario::Build("edited");
-  for (const char* blocked : {"Car.bin.tmp", "House.bin.tmp"}) {
-    SCOPED_TRACE(blocked);
-    // A folder where the temporary file should go makes creating it fail.
-    std::filesystem::create_directory(folder / blocked);
-    problems.clear();
-    EXPECT_FALSE(Store(folder.Path()).SaveData(edited.data, edited.houseData));
-    EXPECT_EQ(File("Car.bin"), Corpus("fresh-Car.bin"));
-    EXPECT_EQ(File("House.bin"), Corpus("fresh-House.bin"));
-    Names expected{"Car.bin", "House.bin", blocked};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(FileNames(folder.Path()), expected) << "the other temporary file is removed";
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(std::string("could not save progress: cannot create ") +
-                               (folder / blocked).string()),
-              std::string::npos)
-        << problems[0];
-    std::filesystem::remove(folder / blocked);
-  }
+  // A folder where the commit record should go makes the save fail after both temporaries
+  // are written.
+  std::filesystem::create_directory(folder / "save.commit");
+  EXPECT_FALSE(store.SaveData(edited.data, edited.houseData));
+  EXPECT_EQ(File("Car.bin"), Corpus("fresh-Car.bin"));
+  EXPECT_EQ(File("House.bin"), Corpus("fresh-House.bin"));
+  EXPECT_EQ(FileNames(folder.Path()), (Names{"Car.bin", "House.bin", "save.commit"}))
+      << "the temporaries are removed";
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("could not save progress: cannot write " +
+                             (folder / "save.commit").string()),
+            std::string::npos)
+      << problems[0];
+  EXPECT_NE(store.LastSaveProblem(), "");
 }
 
 TEST_F(SaveStoreTest, WithoutAFolderProgressStaysInMemoryAndTheLogSaysSo) {

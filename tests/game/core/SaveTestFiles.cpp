@@ -55,6 +55,8 @@ std::string Difference(const Bytes& actual, const Bytes& expected) {
 std::vector<std::string> FileNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    // The lock file the store keeps while it runs says nothing about the saves.
+    if (entry.path().filename() == "unpark.lock") continue;
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());

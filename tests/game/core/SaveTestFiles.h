@@ -18,7 +18,7 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 // Empty when equal; otherwise the first offset where they differ, with the bytes around it in
 // hex, which says far more than two dumped vectors.
 std::string Difference(const Bytes& actual, const Bytes& expected);
-// Names of the files in a folder, sorted.
+// Names of the files in a folder, sorted, without the data folder's lock file.
 std::vector<std::string> FileNames(const std::filesystem::path& folder);
 
 }  // namespace save_test
