@@ -2,6 +2,8 @@
 //
 //   unpark-save to-json FILE
 //   unpark-save from-json JSON OUT [--library NAME]
+//   unpark-save pair-from-json CAR_JSON HOUSE_JSON DIR [--library NAME]
+//                                   both files of a data folder, replaced as one
 //
 // Exit codes: 0 done, 1 the input or the output failed, 2 usage error, 3 the data folder is in
 // use by the running game.
@@ -26,10 +28,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: unpark-save to-json FILE\n"
-    "       unpark-save from-json JSON OUT [--library NAME]\n";
+    "       unpark-save from-json JSON OUT [--library NAME]\n"
+    "       unpark-save pair-from-json CAR_JSON HOUSE_JSON DIR [--library NAME]\n";
 
-// Exit codes: 1 the input or the output failed, 2 the command line is wrong, 3 the data folder
-// is held by another process (the game while it runs).
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 constexpr int kFolderInUse = 3;
@@ -110,11 +111,9 @@ bool IsDataFolder(const SaveFolder& folder, const std::string& name) {
          std::filesystem::exists(folder.PathOf(FolderLock::kFileName), error);
 }
 
-int WriteOutput(const std::filesystem::path& output, const std::vector<std::uint8_t>& bytes) {
-  SaveFolder folder = FolderOf(output);
-  std::string name = output.filename().string();
+int WriteFiles(const SaveFolder& folder, const std::vector<SaveFolder::File>& files) {
   std::shared_ptr<FolderLock> lock;
-  if (IsDataFolder(folder, name)) {
+  if (IsDataFolder(folder, files.front().name)) {
     FolderLock::Attempt attempt = FolderLock::Acquire(folder.Path());
     if (attempt.outcome == FolderLock::Outcome::InUse) return Fail(attempt.problem, kFolderInUse);
     if (attempt.outcome != FolderLock::Outcome::Held) return Fail(attempt.problem);
@@ -126,8 +125,21 @@ int WriteOutput(const std::filesystem::path& output, const std::vector<std::uint
     for (const auto& note : notes) std::cerr << "unpark-save: " << note.text << '\n';
     if (!problem.empty()) return Fail(problem);
   }
-  std::string problem = folder.Replace({{name, bytes}});
+  std::string problem = folder.Replace(files);
   return problem.empty() ? 0 : Fail(problem);
+}
+
+ReadResult<std::vector<std::uint8_t>> EncodeFile(const std::filesystem::path& input,
+                                                 const SaveFormat& format, const char* needs) {
+  using Result = ReadResult<std::vector<std::uint8_t>>;
+  auto json = ParseJsonFile(input);
+  if (!json) return Result::Fail(json.error);
+  if (needs != nullptr && !(json.value->is_object() && json.value->contains(needs))) {
+    return Result::Fail(input.string() + ": it has no \"" + needs + "\"");
+  }
+  auto bytes = Encode(*json.value, format);
+  if (!bytes) return Result::Fail(input.string() + ": " + bytes.error);
+  return bytes;
 }
 
 int FromJson(const std::filesystem::path& input, const std::filesystem::path& output,
@@ -135,11 +147,34 @@ int FromJson(const std::filesystem::path& input, const std::filesystem::path& ou
   if (SamePath(input, output)) {
     return Fail("the output " + output.string() + " is the input; give another file", kUsageError);
   }
-  auto json = ParseJsonFile(input);
-  if (!json) return Fail(json.error);
-  auto bytes = Encode(*json.value, format);
-  if (!bytes) return Fail(input.string() + ": " + bytes.error);
-  return WriteOutput(output, *bytes.value);
+  auto bytes = EncodeFile(input, format, nullptr);
+  if (!bytes) return Fail(bytes.error);
+  return WriteFiles(FolderOf(output), {{output.filename().string(), *bytes.value}});
+}
+
+// Both files of a data folder from their JSON, replaced as one: a crash leaves both old or
+// both new.
+int PairFromJson(const std::filesystem::path& car, const std::filesystem::path& house,
+                 const std::filesystem::path& folder, const SaveFormat& format) {
+  auto carBytes = EncodeFile(car, format, "level");
+  if (!carBytes) return Fail(carBytes.error);
+  auto houseBytes = EncodeFile(house, format, "hDatas");
+  if (!houseBytes) return Fail(houseBytes.error);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return WriteFiles(SaveFolder(folder), {{SaveStore::kPlayDataFile, *carBytes.value},
+                                         {SaveStore::kHouseDataFile, *houseBytes.value}});
+}
+
+// "--library NAME" after `fixed` arguments, or nothing; false when something else follows.
+bool ReadLibraryOption(const std::vector<std::string>& args, std::size_t fixed,
+                       SaveFormat& format) {
+  if (args.size() == fixed) return true;
+  if (args.size() != fixed + 2 || args[fixed] != "--library" || args[fixed + 1].empty()) {
+    return false;
+  }
+  format.library = args[fixed + 1];
+  return true;
 }
 
 }  // namespace
@@ -151,14 +186,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (args.size() == 2 && args[0] == "to-json") return ToJson(args[1]);
-  if ((args.size() == 3 || args.size() == 5) && args[0] == "from-json") {
-    SaveFormat format;
-    if (args.size() == 5) {
-      if (args[3] != "--library" || args[4].empty())
-        return Fail(std::string("bad option\n") + kUsage, kUsageError);
-      format.library = args[4];
+  SaveFormat format;
+  if (args.size() >= 3 && args[0] == "from-json") {
+    if (!ReadLibraryOption(args, 3, format)) {
+      return Fail(std::string("bad option\n") + kUsage, kUsageError);
     }
     return FromJson(args[1], args[2], format);
+  }
+  if (args.size() >= 4 && args[0] == "pair-from-json") {
+    if (!ReadLibraryOption(args, 4, format)) {
+      return Fail(std::string("bad option\n") + kUsage, kUsageError);
+    }
+    return PairFromJson(args[1], args[2], args[3], format);
   }
   std::cerr << kUsage;
   return kUsageError;
