@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "game/GameComponents.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/core/FolderLock.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -111,6 +112,13 @@ int main(int argc, char** argv) {
   options.language = unpark::ChooseLanguage(cl.language);
   options.registerComponents = RegisterGameComponents;
   if (!EnsureFolder(options.dataDir)) return 1;
+  // One game per data folder: a second one would overwrite the first one's progress. The
+  // lock is held to the end of the run; the save store shares it.
+  const FolderLock::Attempt folderLock = FolderLock::Acquire(options.dataDir);
+  if (folderLock.outcome == FolderLock::Outcome::InUse) {
+    std::fprintf(stderr, "unpark: %s; close the other game first\n", folderLock.problem.c_str());
+    return 3;
+  }
   OpenLogFile(options.dataDir);
 
   std::string platformError;

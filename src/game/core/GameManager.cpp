@@ -1,11 +1,14 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/FieldSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +17,7 @@
 #include "game/core/AudioManager.h"
 #include "game/level/LoadScene.h"
 #include "game/meta/HouseManager.h"
+#include "game/screens/AlertPanel.h"
 #include "game/ui/UIRoot.h"
 
 namespace {
@@ -43,7 +47,13 @@ void GameManager::Awake() {
   Instance = this;
   HouseManager = ::HouseManager::Load(scene().System<engine::Resources>());
   saveStore = SaveStore(scene().application().persistentDataPath, EngineLogSink());
+  saveStore.SetHouseCheck(HouseProblem);
   LoadData();
+  if (!saveStore.Folder().empty()) pendingNotice_ = saveStore.SavingBlocked();
+  onSaveProblem = [this] {
+    pendingNotice_ = saveStore.LastSaveProblem();
+    StartRoutine(NoticeNextFrame(), "SaveNotice");
+  };
   mainCamera = scene().MainCamera();
   // Only one touch is tracked by the whole game.
   scene().input().multiTouchEnabled = false;
@@ -64,6 +74,68 @@ engine::Routine GameManager::StartLevel() {
   co_await engine::NextFrame{};
   LoadLevel();
   if (UIRoot::Instance) UIRoot::Instance->OnInit();
+  if (!pendingNotice_.empty()) ShowSaveProblem(std::exchange(pendingNotice_, {}));
+}
+
+engine::Routine GameManager::NoticeNextFrame() {
+  // A save fails inside whatever changed the progress; the notice waits until that is done.
+  co_await engine::NextFrame{};
+  if (!pendingNotice_.empty()) ShowSaveProblem(std::exchange(pendingNotice_, {}));
+}
+
+std::string GameManager::HouseProblem(const HouseData& houses) {
+  if (!HouseManager) return {};
+  for (std::size_t i = 0; i < houses.hDatas.size() && i < HouseManager->dataArray.size(); ++i) {
+    const House& house = HouseManager->dataArray[i];
+    // Without a usable configuration nothing can be checked, and nothing is thrown away.
+    if (house.bulidsList.empty()) continue;
+    if (houses.hDatas[i].houseTwoNum >= house.TwoCount()) {
+      return "house " + std::to_string(i) + " has annex stage " +
+             std::to_string(houses.hDatas[i].houseTwoNum) + " of the " +
+             std::to_string(house.TwoCount()) + " it offers";
+    }
+    if (static_cast<int>(houses.hDatas[i].otherNum.size()) < house.OtherCount()) {
+      return "house " + std::to_string(i) + " has room for " +
+             std::to_string(houses.hDatas[i].otherNum.size()) + " side items of its " +
+             std::to_string(house.OtherCount());
+    }
+  }
+  return {};
+}
+
+void GameManager::ShowSaveProblem(const std::string& reason) {
+  if (std::find(reasonsShown_.begin(), reasonsShown_.end(), reason) != reasonsShown_.end()) return;
+  reasonsShown_.push_back(reason);
+  engine::GameObject* canvas = scene().FindObject("Canvas");
+  auto notice = scene().System<engine::Resources>().LoadTemplate("UI/Panel/AlertPanel");
+  if (!canvas || !notice) return;
+  if (notice_) scene().Destroy(*notice_);
+  engine::GameObject* object = notice->Instantiate(scene(), canvas, true);
+  auto* alert = object ? object->GetComponent<AlertPanel>() : nullptr;
+  if (!alert) return;
+  notice_ = object;
+  // Not a panel of the stack: both controls just close the notice.
+  auto close = [this] {
+    if (notice_) scene().Destroy(*notice_);
+  };
+  // The log has the whole story with paths; the player gets the system's own words for it.
+  const std::size_t colon = reason.rfind(": ");
+  const std::string shortReason = colon == std::string::npos ? reason : reason.substr(colon + 2);
+  alert->ShowAlert(close,
+                   "进度无法保存（" + shortReason + "）。本次游戏不会保存，存档文件保持原样。");
+  if (alert->cancelButton) {
+    alert->cancelButton->onClick.RemoveAllListeners();
+    alert->cancelButton->onClick.AddListener(close);
+  }
+  StartRoutine(KeepNoticeOnTop(), "KeepNoticeOnTop");
+}
+
+engine::Routine GameManager::KeepNoticeOnTop() {
+  // Screens opened after it (the sign-in page on a new day) would otherwise cover it.
+  while (notice_) {
+    notice_->SetAsLastSibling();
+    co_await engine::NextFrame{};
+  }
 }
 
 int GameManager::LevelImageNumber(int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,13 +40,17 @@ class GameManager : public engine::Component {
   engine::Ref<engine::Camera> mainCamera;
   // Tints from which a car skin picks a random colour.
   std::vector<engine::Color> carColors;
+  // Told when a save did not reach the disk; the player hears of it once per reason.
+  std::function<void()> onSaveProblem;
 
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
   void LoadData() { saveStore.LoadData(data, houseData); }
-  void SaveData() { saveStore.SaveData(data, houseData); }
+  void SaveData() {
+    if (!saveStore.SaveData(data, houseData) && onSaveProblem) onSaveProblem();
+  }
   // Builds the level that the saved level number selects.
   void LoadLevel();
   // Gives every button on thisT and below that is active now a click sound.
@@ -60,4 +65,14 @@ class GameManager : public engine::Component {
 
  private:
   engine::Routine StartLevel();
+  engine::Routine NoticeNextFrame();
+  engine::Routine KeepNoticeOnTop();
+  // What the house configuration cannot use in loaded house data, or empty.
+  static std::string HouseProblem(const HouseData& houses);
+  // Tells the player that progress is not being saved, and why, over whatever is shown.
+  void ShowSaveProblem(const std::string& reason);
+
+  std::string pendingNotice_;
+  std::vector<std::string> reasonsShown_;
+  engine::Ref<engine::GameObject> notice_;
 };
