@@ -1,13 +1,17 @@
 #include "render/FontFace.h"
 
+#include <fcntl.h>
 #include <stb/stb_truetype.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 #include "engine/base/Log.h"
+#include "render/TrueTypeCheck.h"
 
 namespace render {
 namespace {
@@ -26,15 +30,45 @@ std::string CodepointName(char32_t codepoint) {
   return text;
 }
 
+// The font file's bytes, or why they cannot be used. Opened without waiting (a FIFO answers at
+// once) and read only when it is a regular file of a font's size, so a link to a device or an
+// endless file costs nothing.
+std::string ReadFontFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::strerror(errno);
+  struct stat status {};
+  std::string problem;
+  if (::fstat(fd, &status) != 0) {
+    problem = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    problem = "not a regular file";
+  } else if (static_cast<std::uintmax_t>(status.st_size) > TrueTypeCheck::kMaxFileSize) {
+    problem = "larger than any font the game uses";
+  } else {
+    bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    problem = TrueTypeCheck::Problem(bytes);
+  }
+  ::close(fd);
+  return problem;
+}
+
 }  // namespace
 
 FontFace::FontFace(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    engine::Log::Error("renderer: cannot read the font '" + path + "'; text is not drawn");
+  if (std::string problem = ReadFontFile(path, data_); !problem.empty()) {
+    engine::Log::Error("renderer: cannot use the font '" + path + "' (" + problem +
+                       "); text is not drawn");
+    data_.clear();
     return;
   }
-  data_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   auto info = std::make_unique<stbtt_fontinfo>();
   const int offset = stbtt_GetFontOffsetForIndex(data_.data(), 0);
   if (offset < 0 || !stbtt_InitFont(info.get(), data_.data(), offset)) {

@@ -16,7 +16,7 @@ std::string Describe(int index, const Rgba& colour) {
 }  // namespace
 
 Result<Lot> LotDecoder::Load(const std::string& pngPath) {
-  auto image = RgbaImage::LoadPng(pngPath);
+  auto image = RgbaImage::LoadPng(pngPath, kMaxLotSide);
   if (!image) return Result<Lot>::Fail(image.error());
   auto lot = Decode(image.value());
   if (!lot) return Result<Lot>::Fail(pngPath + ": " + lot.error());

@@ -13,10 +13,6 @@ namespace solver {
 
 namespace {
 
-// Level images are one pixel per cell; anything this large is not one, and decoding it would
-// only waste memory.
-constexpr int kMaxSide = 4096;
-
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 bool HasPngSignature(const std::vector<unsigned char>& bytes) {
@@ -31,18 +27,18 @@ RgbaImage::RgbaImage(int width, int height, Rgba fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
-Result<RgbaImage> RgbaImage::LoadPng(const std::string& path) {
+Result<RgbaImage> RgbaImage::LoadPng(const std::string& path, int maxSide) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Result<RgbaImage>::Fail(path + ": cannot open the file");
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                    std::istreambuf_iterator<char>());
   if (in.bad()) return Result<RgbaImage>::Fail(path + ": read error");
-  auto image = DecodePng(bytes);
+  auto image = DecodePng(bytes, maxSide);
   if (!image) return Result<RgbaImage>::Fail(path + ": " + image.error());
   return image;
 }
 
-Result<RgbaImage> RgbaImage::DecodePng(const std::vector<unsigned char>& bytes) {
+Result<RgbaImage> RgbaImage::DecodePng(const std::vector<unsigned char>& bytes, int maxSide) {
   if (bytes.empty()) return Result<RgbaImage>::Fail("the file is empty");
   if (!HasPngSignature(bytes)) return Result<RgbaImage>::Fail("not a PNG image");
   const int size = static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX));
@@ -53,10 +49,10 @@ Result<RgbaImage> RgbaImage::DecodePng(const std::vector<unsigned char>& bytes) 
   if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) {
     return Result<RgbaImage>::Fail(std::string("cannot decode the PNG: ") + stbi_failure_reason());
   }
-  if (width > kMaxSide || height > kMaxSide) {
+  if (width > maxSide || height > maxSide) {
     return Result<RgbaImage>::Fail("the image is " + std::to_string(width) + " x " +
                                    std::to_string(height) + " pixels, larger than " +
-                                   std::to_string(kMaxSide) + " on a side");
+                                   std::to_string(maxSide) + " on a side");
   }
   unsigned char* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4);
   if (data == nullptr) {

@@ -17,8 +17,13 @@ class RgbaImage {
 
   // Only 8-bit PNGs are accepted: any other format could change colours on the way in
   // (lossy compression, 16-bit channels rounded down), and a car's colour is its identity.
-  static Result<RgbaImage> LoadPng(const std::string& path);
-  static Result<RgbaImage> DecodePng(const std::vector<unsigned char>& bytes);
+  // Level images are one pixel per cell; anything this large is not one.
+  static constexpr int kMaxSide = 4096;
+  // An image whose header declares more than maxSide pixels on a side is refused before it is
+  // decoded.
+  static Result<RgbaImage> LoadPng(const std::string& path, int maxSide = kMaxSide);
+  static Result<RgbaImage> DecodePng(const std::vector<unsigned char>& bytes,
+                                     int maxSide = kMaxSide);
 
   // Returns an error message naming the path, or an empty string on success.
   std::string SavePng(const std::string& path) const;

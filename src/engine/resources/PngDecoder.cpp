@@ -89,7 +89,8 @@ uint32_t PngDecoder::Checksum(const uint8_t* data, size_t size) {
   return crc ^ 0xFFFFFFFFu;
 }
 
-bool PngDecoder::Decode(const std::vector<uint8_t>& bytes, Texture& texture, std::string& error) {
+bool PngDecoder::Decode(const std::vector<uint8_t>& bytes, Texture& texture, std::string& error,
+                        int maxSide) {
   // stb reads many formats; only PNG is accepted so a file is what its name says.
   if (!HasPngSignature(bytes)) {
     error = "not a PNG file (no PNG signature)";
@@ -102,23 +103,25 @@ bool PngDecoder::Decode(const std::vector<uint8_t>& bytes, Texture& texture, std
   bool emptyData = false;
   error = CheckChunks(bytes, emptyData);
   if (!error.empty()) return false;
-  if (emptyData) return DecodeChecked(WithoutEmptyData(bytes), texture, error);
-  return DecodeChecked(bytes, texture, error);
+  if (emptyData) return DecodeChecked(WithoutEmptyData(bytes), texture, error, maxSide);
+  return DecodeChecked(bytes, texture, error, maxSide);
 }
 
 bool PngDecoder::DecodeChecked(const std::vector<uint8_t>& bytes, Texture& texture,
-                               std::string& error) {
+                               std::string& error, int maxSide) {
   const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
     error = "corrupt PNG header (" + StbReason() + ")";
     return false;
   }
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+  const int side = std::min(maxSide, kMaxSide);
+  if (width <= 0 || height <= 0 || width > side || height > side ||
       static_cast<long long>(width) * height > kMaxPixels) {
     error = "image of " + std::to_string(width) + " x " + std::to_string(height) +
-            " pixels is larger than allowed (" + std::to_string(kMaxSide) + " a side, " +
-            std::to_string(kMaxPixels) + " in all)";
+            " pixels is larger than allowed (" + std::to_string(side) + " a side, " +
+            std::to_string(std::min(kMaxPixels, static_cast<long long>(side) * side)) +
+            " in all); it was not decoded";
     return false;
   }
   // Rows stay top first, as the texture stores them; another caller may have set stb's

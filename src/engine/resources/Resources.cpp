@@ -191,12 +191,20 @@ std::optional<Json> Resources::ParseJson(const FileRead& read, std::string_view 
   }
 }
 
+void Resources::LimitTextureSide(std::string prefix, int maxSide) {
+  textureSideLimits_.emplace_back(std::move(prefix), maxSide);
+}
+
 std::shared_ptr<Texture> Resources::ReadTexture(std::string_view path) {
   const FileRead read = ReadFile(path, ".png");
   auto texture = std::make_shared<Texture>();
   texture->path = std::string(path);
+  int maxSide = PngDecoder::kMaxSide;
+  for (const auto& [prefix, side] : textureSideLimits_) {
+    if (path.substr(0, prefix.size()) == prefix) maxSide = std::min(maxSide, side);
+  }
   std::string error = read.error;
-  if (error.empty() && PngDecoder::Decode(read.bytes, *texture, error)) return texture;
+  if (error.empty() && PngDecoder::Decode(read.bytes, *texture, error, maxSide)) return texture;
   Fail("texture", path, read.file, error);
   return nullptr;
 }

@@ -44,6 +44,9 @@ class Resources : public SceneSystem {
   const std::string& Root() const { return root_; }
 
   std::shared_ptr<Texture> LoadTexture(std::string_view path);
+  // Textures under `prefix` ("Level/") larger than maxSide on a side are refused from their
+  // header, before any memory is spent on decoding them.
+  void LimitTextureSide(std::string prefix, int maxSide);
   std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   std::shared_ptr<TextAsset> LoadText(std::string_view path);
   std::shared_ptr<AudioClip> LoadClip(std::string_view path);
@@ -98,6 +101,7 @@ class Resources : public SceneSystem {
   std::string language_{kDefaultLanguage};
   std::map<std::string, std::optional<StringTable>, std::less<>> strings_;
   std::vector<std::string> missingKeys_;
+  std::vector<std::pair<std::string, int>> textureSideLimits_;
   Cache<Texture> textures_;
   Cache<Sprite> sprites_;
   Cache<TextAsset> texts_;

@@ -36,6 +36,8 @@ engine::Vec3 WorldPoint(engine::Vec2 cell, engine::Vec2 center) {
 
 void LoadScene::Awake() {
   Instance = this;
+  // A level image declaring a huge size is refused from its header instead of being decoded.
+  scene().System<engine::Resources>().LimitTextureSide("Level/", kMaxSide);
 }
 
 void LoadScene::OnDestroy() {
