@@ -16,8 +16,10 @@ void PrintTable(const std::vector<LevelProof>& proofs) {
   std::cout << "|---:|---:|---:|:---:|:---:|\n";
   for (const LevelProof& proof : proofs) {
     std::cout << "| " << proof.number << " | "
-              << (proof.solvable ? std::to_string(proof.flicks) : "UNSOLVABLE") << " | "
-              << proof.cars << " | " << proof.width << " x " << proof.height << " | "
+              << (!proof.valid     ? "INVALID"
+                  : proof.solvable ? std::to_string(proof.flicks)
+                                   : "UNSOLVABLE")
+              << " | " << proof.cars << " | " << proof.width << " x " << proof.height << " | "
               << (proof.pedestrian ? "yes" : "") << " |\n";
   }
 }
@@ -41,13 +43,20 @@ int CurveCommand::Run(const std::vector<std::string>& words) {
   }
   const std::vector<LevelProof> proofs = CheckCommand::ProveAll(folder->Levels());
   PrintTable(proofs);
+  // A curve over images that cannot be played is no curve of the game: say which, and fail.
+  bool allPlayable = true;
+  for (const LevelProof& proof : proofs) {
+    if (proof.valid && proof.solvable) continue;
+    std::cerr << "unpark-levels curve: " << proof.Line() << "\n";
+    allPlayable = false;
+  }
   if (const auto png = arguments.Value("--png")) {
     if (std::string problem = CurvePlot::Draw(proofs).SavePng(*png); !problem.empty()) {
       std::cerr << "unpark-levels curve: " << problem << "\n";
       return 1;
     }
   }
-  return 0;
+  return allPlayable ? 0 : 1;
 }
 
 }  // namespace levels

@@ -28,6 +28,7 @@ LevelProof LevelProof::Of(const LevelFile& file) {
     // The game counts a level won when its last car drives out: with none it never is.
     proof.reason = file.path + ": no cars, so the level could never be won";
   } else {
+    proof.valid = true;
     proof.cars = lot->CarCount();
     proof.width = lot->Width();
     proof.height = lot->Height();
@@ -48,6 +49,7 @@ LevelProof LevelProof::Of(const LevelFile& file) {
 
 std::string LevelProof::Line() const {
   const std::string head = std::to_string(number) + ": ";
+  if (!valid) return head + "INVALID: " + reason;
   if (!solvable) return head + "UNSOLVABLE: " + reason;
   // One fixed form, "1 flicks" included, so scripts can match every line the same way.
   return head + "solvable in " + std::to_string(flicks) + " flicks, " + std::to_string(cars) +

@@ -19,6 +19,8 @@
 #include "game/play/RoadManager.h"
 #include "game/play/TipManager.h"
 #include "game/play/Woman.h"
+#include "solver/LotDecoder.h"
+#include "solver/RgbaImage.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ void LoadScene::LoadLevel(std::shared_ptr<engine::Texture> textureLevel) {
     if (textureInfoDic.empty()) refusal = "level image '" + texture->path + "' has no cells";
   }
   center = GetCenter();
+  if (refusal.empty()) {
+    // Built all the same, as drawn; the log says why nobody will finish it.
+    if (std::string why = Unwinnable(*texture); !why.empty()) {
+      engine::Log::Warning("LoadScene: level image '" + texture->path + "' cannot be won: " + why);
+    }
+  }
   if (!refusal.empty()) {
     engine::Log::Error("LoadScene: " + refusal + "; the lot is left empty");
     // Forgets the cars of the level before, so nothing counts or drives them any more.
@@ -81,6 +89,21 @@ std::string LoadScene::Refusal(const engine::Texture* image) {
   if (image->width < 0 || image->height < 0 || image->rgba.size() != expected)
     return "level image '" + image->path + "' holds " + std::to_string(image->rgba.size()) +
            " bytes for " + SizeText(*image) + " pixels";
+  return {};
+}
+
+std::string LoadScene::Unwinnable(const engine::Texture& image) {
+  // Texture rows are top first; the solver counts rows from the bottom, as cells do.
+  solver::RgbaImage cells(image.width, image.height);
+  for (int row = 0; row < image.height; ++row) {
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t* p = image.rgba.data() + (static_cast<size_t>(row) * image.width + x) * 4;
+      cells.Set({x, image.height - 1 - row}, solver::Rgba{p[0], p[1], p[2], p[3]});
+    }
+  }
+  auto lot = solver::LotDecoder::Decode(cells);
+  if (!lot) return lot.error();
+  if (lot->CarCount() == 0) return "it has no cars, and a level is won when its last car leaves";
   return {};
 }
 

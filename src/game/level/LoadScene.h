@@ -74,6 +74,9 @@ class LoadScene : public engine::Component {
  private:
   // Why the image cannot be built, or empty when it can.
   static std::string Refusal(const engine::Texture* image);
+  // Why a level built from the image could never be won (no cars, a car that is not a
+  // rectangle two cells wide), or empty.
+  static std::string Unwinnable(const engine::Texture& image);
   void ResetTables();
   void TakeScan(LevelScan scan);
   engine::GameObject* Container(std::string_view name) const;

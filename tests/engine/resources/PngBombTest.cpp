@@ -123,6 +123,7 @@ TEST(PngBomb, ALevelImageDeclaring8192SquareIsRefusedFromItsHeader) {
                    log.Contains("it was not decoded");
     const long grown = PeakKilobytes() - before;
     std::printf("peak resident memory grew by %ld KiB loading the bombs\n", grown);
+    std::fflush(stdout);
     ::_exit(!refused ? 1 : grown >= 64 * 1024 ? 2 : 0);
   }
   int status = 0;

@@ -303,6 +303,29 @@ TEST_F(BadLevelImage, NothingButBlack) {
   ExpectEmptyLot();
 }
 
+TEST_F(BadLevelImage, AnImageThatCannotBeWonIsBuiltAsDrawnAndNamedInTheLog) {
+  struct Case {
+    std::vector<std::string> rows;
+    const char* why;
+  };
+  const std::vector<Case> cases{
+      {{"#AA#", "#A.#", "####"}, "3 cells"},
+      {{"####", "#..#", "####"}, "no cars"},
+      {{"AAA#", "A..#", "####"}, "not one block 2 cells wide"},
+  };
+  for (const Case& c : cases) {
+    game.log().Clear();
+    Build(LevelImages::Draw(c.rows));
+    std::string lines;
+    for (const auto& line : game.log().Texts()) lines += line + "\n";
+    EXPECT_TRUE(game.log().Contains("cannot be won")) << c.why << "\n" << lines;
+    EXPECT_TRUE(game.log().Contains(c.why)) << c.why << "\n" << lines;
+  }
+  game.log().Clear();
+  Build("walk");
+  EXPECT_FALSE(game.log().Contains("cannot be won")) << "a good level says nothing";
+}
+
 // The tint of the car models follows the selected skin.
 class CarTint : public LoadSceneTest {
  protected:
