@@ -1,13 +1,16 @@
-// libFuzzer target for the save reader (built and run by scripts/fuzz-save). Besides "no crash,
-// no leak, no hang", it checks what the save code promises about any input it accepts: what
-// the writer makes of a graph reads again and writes the same bytes, and progress read from a
-// file survives writing and reading unchanged.
+// libFuzzer target for the save readers (built and run by scripts/fuzz-save): the message
+// reader and the commit record reader see every input. Besides "no crash, no leak, no hang", it
+// checks what the save code promises about any input it accepts: what the writer makes of a
+// graph reads again and writes the same bytes, progress read from a file survives writing and
+// reading unchanged, and an accepted commit record is exactly what its writer would write.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "game/core/CommitRecord.h"
 #include "game/core/HouseDataGraph.h"
 #include "game/core/NrbfReader.h"
 #include "game/core/NrbfWriter.h"
@@ -41,9 +44,17 @@ void CheckSaveRoundTrip(const NrbfGraph& graph, FromGraph fromGraph,
   SaveJson::ToJson(*saved.value).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void CheckCommitRecord(std::span<const std::uint8_t> bytes) {
+  auto record = CommitRecord::Parse(bytes);
+  if (!record) return;
+  std::string again = record.value->Format();
+  Require(again.size() == bytes.size() && std::equal(again.begin(), again.end(), bytes.begin()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CheckCommitRecord(std::span<const std::uint8_t>(data, size));
   auto graph = NrbfReader::Read(std::span<const std::uint8_t>(data, size));
   if (!graph) return 0;
   CheckGraphRoundTrip(*graph.value);

@@ -32,10 +32,8 @@ ChildEnd Wait(pid_t child, int output, std::chrono::seconds deadline) {
       ::usleep(2000);
     }
     int status = 0;
-    rusage usage{};
-    if (::wait4(child, &status, WNOHANG, &usage) == child) {
+    if (::waitpid(child, &status, WNOHANG) == child) {
       end.status = WIFEXITED(status) ? WEXITSTATUS(status) : -(100 + WTERMSIG(status));
-      end.peakKilobytes = usage.ru_maxrss;
       if (output >= 0) ::close(output);
       return end;
     }

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "ChildProcess.h"
 #include "SaveScenario.h"
@@ -249,33 +251,116 @@ TEST_F(SaveHostile, AFileThatMayNotBeReadIsNeitherKeptAsideNorReplaced) {
   EXPECT_EQ(ReadBytes(folder / "House.bin"), Corpus("edited-House.bin"));
 }
 
-// One class record holding nearly sixteen MiB of empty members: two bytes each in the file.
-Bytes ClassWithMillionsOfMembers() {
-  Bytes bytes{0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
-  bytes.push_back(12);  // library record
-  bytes.insert(bytes.end(), {2, 0, 0, 0, 1, 'L'});
-  std::int32_t members = 8'300'000;
-  bytes.push_back(5);  // class with members and types
-  bytes.insert(bytes.end(), {1, 0, 0, 0, 1, 'C'});
-  for (int shift = 0; shift < 32; shift += 8)
-    bytes.push_back(static_cast<std::uint8_t>(members >> shift));
+// Messages just under the size cap built to cost the most memory per byte, each in its own way.
+class Crafted {
+ public:
+  Crafted() {
+    bytes_ = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
+    Library(2);
+  }
+  Crafted& Byte(std::uint8_t b) {
+    bytes_.push_back(b);
+    return *this;
+  }
+  Crafted& Int(std::int32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(value >> shift));
+    return *this;
+  }
+  Crafted& Name(const std::string& text) {
+    Byte(static_cast<std::uint8_t>(text.size()));
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    return *this;
+  }
+  Crafted& Library(std::int32_t id) { return Byte(12).Int(id).Name("L"); }
+  bool Full() const { return bytes_.size() > SaveFolder::kMaxFileSize - 4096; }
+  Bytes Done() { return std::move(bytes_); }
+
+ private:
+  Bytes bytes_;
+};
+
+// One class with millions of empty members, two bytes each.
+Bytes ManyMembers() {
+  Crafted message;
+  const std::int32_t members = 8'300'000;
+  message.Byte(5).Int(1).Name("C").Int(members);
+  Bytes bytes = message.Done();
   bytes.insert(bytes.end(), static_cast<std::size_t>(members), 0);  // empty names
   bytes.insert(bytes.end(), static_cast<std::size_t>(members), 1);  // String members
   return bytes;
 }
 
-TEST_F(SaveHostile, ASmallSaveCannotAskForGigabytes) {
-  Bytes bomb = ClassWithMillionsOfMembers();
-  ASSERT_LT(bomb.size(), SaveFolder::kMaxFileSize);
-  auto graph = NrbfReader::Read(bomb);
-  ASSERT_FALSE(graph);
-  EXPECT_NE(graph.error.find("more than any saved class has"), std::string::npos) << graph.error;
+Bytes ManyStrings() {
+  Crafted message;
+  for (std::int32_t id = 3; !message.Full(); ++id) message.Byte(6).Int(id).Name("");
+  return message.Done();
+}
 
-  WriteBytes(folder / "Car.bin", bomb);
-  ChildEnd tool = RunCommand(Tool().string() + " to-json " + (folder / "Car.bin").string(),
-                             std::chrono::seconds(60));
-  EXPECT_EQ(tool.status, 1) << tool.output;
-  EXPECT_LT(tool.peakKilobytes, 64 * 1024) << "peak resident memory of reading it";
+Bytes ManyLibraries() {
+  Crafted message;
+  for (std::int32_t id = 3; !message.Full(); ++id) message.Library(id);
+  return message.Done();
+}
+
+// A class of 64 Boolean members, then objects that reuse its layout: one byte per member.
+Bytes ManyReusedObjects() {
+  Crafted message;
+  message.Byte(5).Int(1).Name("C").Int(NrbfReader::kMaxMembers);
+  for (int m = 0; m < NrbfReader::kMaxMembers; ++m) message.Name("m" + std::to_string(m));
+  for (int m = 0; m < NrbfReader::kMaxMembers; ++m) message.Byte(0);  // primitive
+  for (int m = 0; m < NrbfReader::kMaxMembers; ++m) message.Byte(1);  // Boolean
+  message.Int(2);
+  for (int m = 0; m < NrbfReader::kMaxMembers; ++m) message.Byte(0);
+  for (std::int32_t id = 3; !message.Full(); ++id) {
+    message.Byte(1).Int(id).Int(1);
+    for (int m = 0; m < NrbfReader::kMaxMembers; ++m) message.Byte(0);
+  }
+  return message.Done();
+}
+
+// Arrays of nulls: a few bytes each for as many elements as they declare.
+Bytes ManyNullRuns() {
+  Crafted message;
+  for (std::int32_t id = 3; !message.Full(); ++id) {
+    message.Byte(16).Int(id).Int(65536).Byte(14).Int(65536);
+  }
+  return message.Done();
+}
+
+TEST_F(SaveHostile, ASmallSaveCannotAskForGigabytes) {
+  struct Shape {
+    const char* what;
+    Bytes bytes;
+    const char* refusal;
+  };
+  const std::vector<Shape> shapes{
+      {"millions of members", ManyMembers(), "more than any saved class has"},
+      {"millions of strings", ManyStrings(), "objects, far more than any save file"},
+      {"millions of libraries", ManyLibraries(), "libraries are declared"},
+      {"objects reusing a wide class", ManyReusedObjects(), "elements and members in all"},
+      {"arrays of null runs", ManyNullRuns(), "elements and members in all"},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    ASSERT_LT(shape.bytes.size(), SaveFolder::kMaxFileSize);
+    auto graph = NrbfReader::Read(shape.bytes);
+    ASSERT_FALSE(graph);
+    EXPECT_NE(graph.error.find(shape.refusal), std::string::npos) << graph.error;
+    // Measured in a process of its own that reads the file as the game does. A child of this
+    // test would inherit its memory figure; time(1) starts from a small process.
+    WriteBytes(folder / "Car.bin", shape.bytes);
+    ChildEnd tool = RunCommand("/usr/bin/time -o " + (folder / "peak").string() + " -f %M " +
+                                   Tool().string() + " to-json " + (folder / "Car.bin").string(),
+                               std::chrono::seconds(60));
+    EXPECT_EQ(tool.status, 1) << tool.output;
+    // Its last line is the figure; a line before it notes the tool's exit status.
+    long peak = -1;
+    std::ifstream figures(folder / "peak");
+    for (std::string line; std::getline(figures, line);) peak = std::atol(line.c_str());
+    EXPECT_GT(peak, 0) << "time(1) measured nothing";
+    EXPECT_LT(peak, 64 * 1024) << "peak resident memory of reading it, in KiB";
+    std::printf("%-30s %8zu bytes: peak resident %6ld KiB\n", shape.what, shape.bytes.size(), peak);
+  }
 }
 
 TEST_F(SaveHostile, NumbersAtTheEdgeOfTheirRangeNeitherOverflowNorComeBackRefused) {
