@@ -27,7 +27,7 @@ class NrbfReader {
   // independent of its bytes).
   static constexpr std::int64_t kMaxElements = 1 << 16;
   static constexpr std::int32_t kMaxMembers = 64;
-  static constexpr std::size_t kMaxObjects = 1 << 16;
+  static constexpr std::size_t kMaxObjects = 1 << 14;
   static constexpr std::size_t kMaxLibraries = 64;
   static constexpr std::int32_t kMaxStringBytes = 1 << 16;
   // Objects written inline inside other objects' member values.
