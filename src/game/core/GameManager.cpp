@@ -122,7 +122,7 @@ void GameManager::ShowSaveProblem(const std::string& reason) {
   const std::size_t colon = reason.rfind(": ");
   const std::string shortReason = colon == std::string::npos ? reason : reason.substr(colon + 2);
   alert->ShowAlert(close,
-                   "进度无法保存（" + shortReason + "）。本次游戏不会保存，存档文件保持原样。");
+                   scene().System<engine::Resources>().String("save.cannotSave", {shortReason}));
   if (alert->cancelButton) {
     alert->cancelButton->onClick.RemoveAllListeners();
     alert->cancelButton->onClick.AddListener(close);
