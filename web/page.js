@@ -227,12 +227,17 @@
 
   // ---- The back gesture: one history entry of our own that a back press pops and we put back.
 
+  // A reload finds its entry already there and adds none. Once the game has ended, a back
+  // press is the browser's again and leaves the page.
   function wireBackGesture() {
-    history.replaceState({unpark: "page"}, "");
-    history.pushState({unpark: "game"}, "");
+    if (!history.state || history.state.unpark !== "game") {
+      history.replaceState({unpark: "page"}, "");
+      history.pushState({unpark: "game"}, "");
+    }
     window.addEventListener("popstate", () => {
+      if (page.ended !== null) return;
       if (!$("menu").hidden) openMenu(false);
-      else if (page.started && page.ended === null) Module._unpark_back();
+      else if (page.started) Module._unpark_back();
       history.pushState({unpark: "game"}, "");
     });
   }
