@@ -32,6 +32,8 @@ std::string UsageText() {
          "  --headless            run without a window\n"
          "  --frames N            stop after N frames\n"
          "  --autoplay N          the bot plays N levels through simulated flicks\n"
+         "  --monkey N            N random runs headless from random saves, checking the\n"
+         "                        game's invariants after every frame (with --seed S)\n"
          "  --data-dir DIR        where the save files live\n"
          "  --assets DIR          the game's resources\n"
          "  --seed S              seed of the random generator\n"
@@ -79,6 +81,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       {"--autoplay",
        [&](const std::string& v) {
          return ParseNumber(v, cl.autoplay) && cl.autoplay > 0 ? "" : "a positive number of levels";
+       }},
+      {"--monkey",
+       [&](const std::string& v) {
+         return ParseNumber(v, cl.monkey) && cl.monkey > 0 ? "" : "a positive number of runs";
        }},
       {"--data-dir",
        [&](const std::string& v) {

@@ -14,6 +14,7 @@ struct CommandLine {
   bool headless = false;
   long frames = 0;   // 0: until the game quits
   int autoplay = 0;  // levels for the bot to play; 0: no bot
+  int monkey = 0;    // random runs for the monkey to play headless; 0: none
   std::string dataDir;
   std::string assetsDir;
   uint64_t seed = 0;

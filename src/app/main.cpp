@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/MonkeyCommand.h"
 #include "engine/app/Runtime.h"
 #include "engine/base/Log.h"
 #include "game/GameComponents.h"
@@ -111,6 +112,15 @@ int main(int argc, char** argv) {
   options.seed = cl.seedGiven ? cl.seed : static_cast<uint64_t>(std::random_device{}());
   options.language = unpark::ChooseLanguage(cl.language);
   options.registerComponents = RegisterGameComponents;
+  if (cl.monkey > 0) {
+    unpark::MonkeyOptions monkey;
+    monkey.runs = cl.monkey;
+    monkey.seed = options.seed;
+    monkey.assetsDir = options.assetsRoot;
+    monkey.language = options.language;
+    monkey.dataDir = cl.dataDir;
+    return unpark::RunMonkey(monkey, PrintLine);
+  }
   if (!EnsureFolder(options.dataDir)) return 1;
   // One game per data folder: a second one would overwrite the first one's progress. The
   // lock is held to the end of the run; the save store shares it.

@@ -10,7 +10,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryFlag) {
   const auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
                                    "--assets", "/a", "--seed", "7", "--autoplay", "3", "--size",
-                                   "1080x1920", "--screenshot", "shot.png"});
+                                   "1080x1920", "--screenshot", "shot.png", "--monkey", "40"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& cl = *r.options;
   EXPECT_TRUE(cl.headless);
@@ -20,6 +20,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_TRUE(cl.seedGiven);
   EXPECT_EQ(cl.seed, 7u);
   EXPECT_EQ(cl.autoplay, 3);
+  EXPECT_EQ(cl.monkey, 40);
   EXPECT_EQ(cl.width, 1080);
   EXPECT_EQ(cl.height, 1920);
   EXPECT_EQ(cl.screenshot, "shot.png");
@@ -38,6 +39,7 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
       {{"--size", "100"}, "--size"},
       {{"--size", "10x10"}, "--size"},
       {{"--autoplay", "many"}, "--autoplay"},
+      {{"--monkey", "0"}, "--monkey expects a positive number of runs"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--lang", "fr"}, "zh or en"},
       {{"--lang"}, "--lang needs a value"},

@@ -47,6 +47,12 @@ const std::vector<std::string>& ScreenClicker::RouteOf(std::string_view panelTyp
       {"SkinPage", {"ExitBtn"}},
       {"TreasurePage", {"CloseBtn", "NoButton"}},
       {"SignPage", {"CloseBtn"}},
+      // Screens the bot itself never opens; the monkey leaves them this way.
+      {"SignPanle", {"CloseBtn"}},
+      {"QuitPage", {"BtnBack"}},
+      {"LosePage", {"AgainBtn"}},
+      {"ShopPage", {"HomeBtn"}},
+      {"HousePage", {"BackBtn"}},
   };
   static const std::vector<std::string> kNone;
   const auto it = kRoutes.find(panelType);

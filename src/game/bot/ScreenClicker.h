@@ -20,7 +20,8 @@ class TreasurePage;
 
 // Taps through the screens between two levels as a player would: the win screen (refusing
 // a theme offer, then on to the next level), the skin reward (closed once it can be), the
-// treasure chests (one chest per key of the visit, then closed), and the daily sign-in page.
+// treasure chests (one chest per key of the visit, then closed), and the daily sign-in page;
+// and back out of every other screen (the quit, loss, shop, house and sign-in reward screens).
 // Controls are found by the names the screens' templates give them, and each tap is a
 // press and a release at a point where the control is the topmost widget.
 class ScreenClicker {

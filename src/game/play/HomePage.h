@@ -54,6 +54,8 @@ class HomePage : public BasePanel {
   void CheckShopBtn();
   // Every car skin and every theme is owned.
   bool IsHaveAllProp() const;
+  // Every car of the lot has passed the exit: the result screen is on its way.
+  static bool LevelIsWon();
   void UpdateUI();
 
   void ReStartLevel();
@@ -77,8 +79,6 @@ class HomePage : public BasePanel {
   void BindButtons();
   // The other pages open only between moves: no car on the road and the level not yet won.
   bool CanLeaveLevel() const;
-  // Every car of the lot has passed the exit: the result screen is on its way.
-  static bool LevelIsWon();
   // The screen is in the stack, so the lot is being played (under it, maybe, another screen).
   bool IsInLevel() const;
   void ShowShopBadge(bool shown);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace unpark {
+
+struct MonkeyOptions {
+  int runs = 0;
+  uint64_t seed = 0;
+  std::string assetsDir;
+  // The screens' language.
+  std::string language;
+  // Where each run's save files live while it plays; empty: a temporary folder.
+  std::string dataDir;
+};
+
+// unpark --monkey N --seed S: N runs of the game headless, run r from a random saved state
+// drawn with seed S + r, played by random actions (MonkeyHand) with the invariants checked
+// after every frame (MonkeyWatch), then led back to a playable lot (MonkeyEscape). Stops at
+// the first broken invariant with the run, the seed that replays it alone (--monkey 1 --seed
+// S + r) and the last actions. Exit code 0 when every run kept every invariant.
+int RunMonkey(const MonkeyOptions& options, const std::function<void(const std::string&)>& print);
+
+}  // namespace unpark
