@@ -4,15 +4,9 @@
 // shows is on screen; with RENDER_SHOTS_DIR set it also leaves its pictures there as PNG files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
-
+#include "GameShotFixture.h"
 #include "OffscreenScene.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/resources/PngDecoder.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
@@ -21,104 +15,13 @@
 #include "game/play/HomePage.h"
 #include "game/play/PlayServices.h"
 #include "game/ui/UIManager.h"
-#include "support/GameHarness.h"
 
 namespace render::testing {
 namespace {
 
 constexpr glm::ivec2 kScreen{540, 960};
 
-std::shared_ptr<engine::Texture> TestLevel(const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(UNPARK_SOURCE_ASSETS) / ".." / "tests" /
-                                     "data" / "levels" / (name + ".png");
-  std::ifstream file(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-  auto texture = std::make_shared<engine::Texture>();
-  std::string error;
-  if (!engine::PngDecoder::Decode(bytes, *texture, error)) return nullptr;
-  texture->path = path.string();
-  return texture;
-}
-
-class GameShots : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string whyNot;
-    context_ = OffscreenContext::Create(kScreen, whyNot);
-    if (!context_) GTEST_SKIP() << "no OpenGL ES 3 here: " << whyNot;
-    GameHarness::Options options;
-    options.screen = engine::Vec2(kScreen);
-    game_ = std::make_unique<GameHarness>(options);
-    ASSERT_TRUE(game_->booted());
-    ASSERT_TRUE(game_->RunUntil([] { return PlayServices::IsHomePageOnTop(); }, 3.0f));
-    // A first day opens the sign-in page over the lot; close whatever came up.
-    game_->RunFrames(30);
-    while (UIManager::Instance && UIManager::Instance->BackToLastPanel()) game_->RunFrames(1);
-    game_->RunFrames(10);
-    ASSERT_TRUE(PlayServices::IsHomePageOnTop());
-    renderer_ = std::make_unique<Renderer>(Renderer::FontPathUnder(UNPARK_SOURCE_ASSETS));
-  }
-
-  void LoadLot(const std::string& name) { LoadLot(TestLevel(name)); }
-  void LoadLot(std::shared_ptr<engine::Texture> level) {
-    ASSERT_NE(level, nullptr);
-    ASSERT_NE(LoadScene::Instance, nullptr);
-    LoadScene::Instance->ClaenLevel();
-    LoadScene::Instance->LoadLevel(level);
-    game_->RunFrames(30);
-  }
-
-  // Draws the current frame; keeps it as NAME.png when RENDER_SHOTS_DIR is set.
-  ScreenCapture Shot(const std::string& name = {}) {
-    renderer_->Render(game_->scene(), kScreen);
-    ScreenCapture capture = ScreenCapture::Read(kScreen);
-    const char* folder = std::getenv("RENDER_SHOTS_DIR");
-    if (folder && !name.empty()) {
-      std::string error;
-      EXPECT_TRUE(capture.WritePng(std::string(folder) + "/" + name + ".png", error)) << error;
-    }
-    return capture;
-  }
-
-  engine::Vec2 ScreenOf(const engine::Vec3& world) { return game_->ScreenPointOf(world); }
-
-  // Flicks a car along its own axis, forwards or backwards, by 60 pixels on screen.
-  void Flick(Car& car, float direction) {
-    const engine::Vec3 at = car.transform().Position();
-    const engine::Vec3 axis =
-        car.carState == CarState::X ? engine::Vec3(1, 0, 0) : engine::Vec3(0, 0, 1);
-    const engine::Vec2 from = ScreenOf(at);
-    const engine::Vec2 to = from + glm::normalize(ScreenOf(at + axis * direction) - from) * 60.0f;
-    game_->Flick(from, to);
-  }
-
-  // Whether the widget's pixels change when it is hidden: it is drawn where it stands.
-  int PixelsOf(engine::GameObject& widget) {
-    const ScreenCapture shown = Shot();
-    widget.SetActive(false);
-    const ScreenCapture hidden = Shot();
-    widget.SetActive(true);
-    const auto corners = widget.GetComponent<engine::RectTransform>()->ScreenCorners();
-    return ChangedPixels(shown, hidden, glm::ivec2(corners[0]), glm::ivec2(corners[2]) + 1);
-  }
-
-  engine::GameObject* ShownWidget(const std::function<bool(engine::GameObject&)>& wanted) {
-    engine::GameObject* canvas = game_->scene().FindObject("Canvas");
-    std::vector<engine::GameObject*> open{canvas};
-    while (!open.empty()) {
-      engine::GameObject* object = open.back();
-      open.pop_back();
-      if (!object || !object->activeInHierarchy()) continue;
-      if (wanted(*object)) return object;
-      for (const auto& child : object->Children()) open.push_back(child.get());
-    }
-    return nullptr;
-  }
-
-  std::unique_ptr<OffscreenContext> context_;
-  std::unique_ptr<GameHarness> game_;
-  std::unique_ptr<Renderer> renderer_;
-};
+using GameShots = GameShotFixture;
 
 TEST_F(GameShots, ThemesDressTheSameLotDifferently) {
   std::vector<ScreenCapture> shots;
@@ -186,11 +89,7 @@ TEST_F(GameShots, TheHintHandShowsAfterTheHintButton) {
   LoadLot("lot20");
   engine::GameObject* button = game_->scene().FindObject("AdTipBtn");
   ASSERT_NE(button, nullptr);
-  const auto corners = button->GetComponent<engine::RectTransform>()->ScreenCorners();
-  const engine::Vec2 at = (corners[0] + corners[2]) * 0.5f;
-  game_->Press(at);
-  game_->RunFrames(1);
-  game_->Release(at);
+  Click(*button);
   const auto isHand = [](engine::GameObject& o) { return o.name() == "tip"; };
   engine::GameObject* hand = nullptr;
   for (int i = 0; i < 120 && !hand; ++i) {

@@ -74,4 +74,17 @@ int ChangedPixels(const ScreenCapture& a, const ScreenCapture& b, glm::ivec2 fro
   return changed;
 }
 
+bool ChangedBounds(const ScreenCapture& a, const ScreenCapture& b, glm::ivec2& low,
+                   glm::ivec2& high) {
+  low = a.size;
+  high = glm::ivec2(-1);
+  for (int y = 0; y < a.size.y; ++y)
+    for (int x = 0; x < a.size.x; ++x)
+      if (ChannelDistance(a.At(x, y), b.At(x, y)) > 6) {
+        low = glm::min(low, glm::ivec2(x, y));
+        high = glm::max(high, glm::ivec2(x, y));
+      }
+  return high.x >= 0;
+}
+
 }  // namespace render::testing

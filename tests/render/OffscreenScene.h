@@ -53,5 +53,9 @@ int ChannelDistance(glm::u8vec4 a, glm::u8vec4 b);
 // Pixels in the rectangle (from its bottom-left corner, in capture pixels) whose colour differs
 // between two captures by more than a few steps.
 int ChangedPixels(const ScreenCapture& a, const ScreenCapture& b, glm::ivec2 from, glm::ivec2 to);
+// The smallest rectangle (inclusive pixel corners) holding every pixel that differs between two
+// captures as ChangedPixels counts them; false when none does.
+bool ChangedBounds(const ScreenCapture& a, const ScreenCapture& b, glm::ivec2& low,
+                   glm::ivec2& high);
 
 }  // namespace render::testing
