@@ -64,6 +64,31 @@ TEST_F(GameShots, AFlickedCarIsDrawnOnItsWay) {
   ASSERT_NE(moving, nullptr) << "no car of the lane lot could slide";
 }
 
+TEST_F(GameShots, APressedCarShowsItsTwoWaysUntilReleased) {
+  LoadLot("lane");
+  ASSERT_FALSE(LoadScene::Instance->cars.empty());
+  Car& car = *LoadScene::Instance->cars.front().get();
+  const engine::Vec3 at = car.transform().Position();
+  const engine::Vec3 axis =
+      car.carState == CarState::X ? engine::Vec3(1, 0, 0) : engine::Vec3(0, 0, 1);
+  const float reach = car.carLenth / 2.0f + 1.5f;
+  const ScreenCapture before = Shot();
+  const engine::Vec2 press = ScreenOf(at);
+  game_->Press(press);
+  game_->RunFrames(15);
+  const ScreenCapture held = Shot("car-pressed");
+  // Marks on the ground beyond both ends of the car, along its axis.
+  for (float side : {1.0f, -1.0f}) {
+    const glm::ivec2 end =
+        glm::ivec2(ScreenOf(at + axis * (side * reach) - engine::Vec3(0, 0.5f, 0)));
+    EXPECT_GT(ChangedPixels(before, held, end - 8, end + 8), 60) << "side " << side;
+  }
+  game_->Release(press);
+  game_->RunFrames(20);
+  const ScreenCapture released = Shot();
+  EXPECT_LT(ChangedPixels(before, released, {0, 0}, kScreen), 50) << "the marks stayed";
+}
+
 // The face is called up the way the play code does on a bump, so the shot shows it over the
 // lot whatever the state of the puzzle.
 HomePage* InLevelScreen() {

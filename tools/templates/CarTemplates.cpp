@@ -24,6 +24,36 @@ Node ImpactEffect(const std::string& name, float x) {
   return fx;
 }
 
+// A flat mark of the guide: lit by nothing, so it shows the same in every theme.
+Node GuideMark(const std::string& name, const std::string& shape, const Vec3& size, float alpha,
+               const Vec3& position, float roll = 0.0f) {
+  Json mesh = Parts::Mesh(shape, size, Hex(0xffffff, alpha));
+  mesh["unlit"] = true;
+  Node mark(name);
+  mark.Position(position).Rotation({0.0f, 0.0f, roll}).Component(mesh);
+  return mark;
+}
+
+// The marks that show a pressed car's two ways: a faint lane beyond each end and an arrow at
+// its far end, pointing away from the car, flat on the ground.
+Node AxisGuide(float length) {
+  constexpr float kGround = -0.47f;  // just above the lot's ground, under the car's centre
+  constexpr float kLane = 1.8f;
+  Node guide("AxisGuide");
+  guide.Component(Parts::Plain("AxisGuide"));
+  for (float side : {1.0f, -1.0f}) {
+    const std::string end = side > 0.0f ? "Front" : "Back";
+    const float from = length / 2.0f + 0.1f;
+    guide.Child(GuideMark("Lane" + end, "quad", {kLane, 1.0f, 1.1f}, 0.3f,
+                          {side * (from + kLane / 2.0f), kGround, 0.0f}));
+    // A cone laid down and pressed flat reads from above as an arrowhead.
+    guide.Child(GuideMark("Arrow" + end, "cone", {0.02f, 0.7f, 1.3f}, 0.85f,
+                          {side * (from + kLane + 0.3f), kGround + 0.02f, 0.0f},
+                          side > 0.0f ? -90.0f : 90.0f));
+  }
+  return guide;
+}
+
 }  // namespace
 
 Node CarTemplates::Car(int length) {
@@ -44,7 +74,8 @@ Node CarTemplates::Car(int length) {
       .Component(Parts::Animation({YSelfClip()}, false))
       .Child(body)
       .Child(ImpactEffect("HitFxFront", l / 2.0f))
-      .Child(ImpactEffect("HitFxBack", -l / 2.0f));
+      .Child(ImpactEffect("HitFxBack", -l / 2.0f))
+      .Child(AxisGuide(l));
   return root;
 }
 

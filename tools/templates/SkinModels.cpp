@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "Parts.h"
@@ -12,6 +13,8 @@ constexpr float kBodyWidth = 1.5f;
 constexpr float kBodyHeight = 0.42f;
 constexpr float kSide = kBodyWidth / 2.0f + 0.01f;  // just outside the body's flanks
 constexpr unsigned kGlass = 0x4f7596;
+constexpr unsigned kWindscreen = 0xaedcf7;
+constexpr unsigned kRearGlass = 0x1f2c3d;
 // See-through enough that the driver shows behind the windscreen.
 constexpr float kGlassAlpha = 0.42f;
 constexpr unsigned kTyre = 0x1c1c20;
@@ -185,7 +188,10 @@ SkinModels::Frame SkinModels::Measure(const Style& style, int length) {
   f.bodyTop = f.bodyBottom + kBodyHeight;
   f.bodyMiddle = (f.bodyBottom + f.bodyTop) / 2.0f;
   f.cabinLength = f.length * style.cabinShare;
-  f.cabinX = f.length * style.cabinShift;
+  // The cabin sits back from the middle, so the bonnet is longer than the boot, but never
+  // hangs over the body's back.
+  f.cabinX = std::max(f.length * (style.cabinShift - 0.06f),
+                      -f.length / 2.0f + f.cabinLength / 2.0f + 0.12f);
   f.roofTop = f.bodyTop + style.cabinHeight;
   f.wheelRadius = style.wheelRadius;
   return f;
@@ -203,20 +209,31 @@ std::vector<Node> SkinModels::Wheels(const Frame& f) {
 }
 
 std::vector<Node> SkinModels::Lights(const Frame& f) {
-  const Vec3 size(0.04f, 0.1f, 0.28f);
-  const float front = f.length / 2.0f;
-  const float y = f.bodyMiddle + 0.06f;
-  // Headlights glow whatever the light: they read as lamps from any side.
-  const auto headlight = [&](const std::string& name, float z) {
-    Json lamp = Parts::Mesh("roundedBox", size, Hex(0xfff6d0));
-    lamp["unlit"] = true;
+  // The lamps sit on the body's corners and stand a little proud of its top, so the slanted
+  // camera sees them from above whichever way the car faces. Both glow whatever the light:
+  // warm white at the front, red at the back, the quickest tell of which way a car points.
+  const Vec3 size(0.24f, 0.14f, 0.44f);
+  const float x = f.length / 2.0f - size.x / 2.0f + 0.03f;
+  const float y = f.bodyTop - size.y / 2.0f + 0.035f;
+  const float z = kBodyWidth / 2.0f - size.z / 2.0f - 0.04f;
+  const auto lamp = [&](const std::string& name, float at, float side, unsigned colour) {
+    Json mesh = Parts::Mesh("roundedBox", size, Hex(colour));
+    mesh["unlit"] = true;
     Node node(name);
-    node.Position({front, y, z}).Component(lamp);
+    node.Position({at, y, side}).Component(mesh);
+    // A dark housing a little larger than the lamp rims it, so it stands out on any paint.
+    node.Child(Parts::Box("Housing", size + Vec3(0.06f, -0.02f, 0.08f), Hex(kTrim),
+                          {0.0f, -0.015f, 0.0f}));
     return node;
   };
-  return {headlight("HeadlightLeft", 0.5f), headlight("HeadlightRight", -0.5f),
-          Parts::Box("TaillightLeft", size, Hex(0xe0342f), {-front, y, 0.5f}),
-          Parts::Box("TaillightRight", size, Hex(0xe0342f), {-front, y, -0.5f})};
+  return {lamp("HeadlightLeft", x, z, 0xfffbe8), lamp("HeadlightRight", x, -z, 0xfffbe8),
+          // A dark grille between the headlights, on the nose.
+          Parts::Box("Grille", {0.05f, 0.12f, kBodyWidth - 2.0f * size.z - 0.2f}, Hex(kTrim),
+                     {f.length / 2.0f + 0.01f, f.bodyMiddle, 0.0f}),
+          lamp("TaillightLeft", -x, z, 0xe8242a), lamp("TaillightRight", -x, -z, 0xe8242a),
+          // A dark lid edge between the tail lights: the back end reads dark and red.
+          Parts::Box("BootEdge", {0.16f, 0.03f, kBodyWidth - 2.0f * size.z - 0.12f}, Hex(kTrim),
+                     {-f.length / 2.0f + 0.1f, f.bodyTop + 0.005f, 0.0f})};
 }
 
 std::vector<Node> SkinModels::ExtraParts(Extra extra, const Frame& f) {
@@ -246,20 +263,48 @@ std::vector<Node> SkinModels::ExtraParts(Extra extra, const Frame& f) {
   return {};
 }
 
+// A pane of glass leaning from the body's top at `low` (x) up to the roof at `high`.
+Node SkinModels::Pane(const std::string& name, const Frame& f, float low, float high,
+                      unsigned colour, float alpha) {
+  const float rise = f.roofTop - f.bodyTop;
+  const float run = std::abs(low - high);
+  const float tilt = glm::degrees(std::atan2(rise, run)) * (low > high ? 1.0f : -1.0f);
+  Json mesh = Parts::Mesh("box", {std::hypot(rise, run), 0.04f, 1.24f}, Hex(colour, alpha));
+  mesh["gloss"] = Number(0.9);
+  Node pane(name);
+  pane.Position({(low + high) / 2.0f, (f.bodyTop + f.roofTop) / 2.0f, 0.0f})
+      .Rotation({0.0f, 0.0f, tilt})
+      .Component(mesh);
+  return pane;
+}
+
 std::vector<Node> SkinModels::Cabin(const Style& style, const Frame& f) {
   const float glassHeight = f.roofTop - f.bodyTop;
-  Node glass =
-      Parts::Shape("Cabin", "roundedBox", {f.cabinLength, glassHeight, 1.3f},
-                   Hex(kGlass, kGlassAlpha), {f.cabinX, (f.bodyTop + f.roofTop) / 2.0f, 0.0f});
-  Json roofMesh = Parts::Mesh("roundedBox", {f.cabinLength * 0.9f, 0.07f, 1.26f}, Hex(style.roof));
+  const float front = f.cabinX + f.cabinLength / 2.0f;
+  const float back = f.cabinX - f.cabinLength / 2.0f;
+  // The windscreen leans well forward over the bonnet, large and light, and the rear window
+  // leans only a little and is dark: from above the front of the cabin is a bright slope,
+  // its back a short dark one.
+  const float screenRun = std::min(0.55f, f.cabinLength * 0.5f);
+  const float roofFront = front - screenRun * 0.45f;
+  const float roofBack = back + 0.1f;
+  Node glass = Parts::Shape("Cabin", "roundedBox", {roofFront - roofBack, glassHeight, 1.3f},
+                            Hex(kGlass, kGlassAlpha),
+                            {(roofFront + roofBack) / 2.0f, (f.bodyTop + f.roofTop) / 2.0f, 0.0f});
+  Json roofMesh =
+      Parts::Mesh("roundedBox", {(roofFront - roofBack) * 0.96f, 0.07f, 1.26f}, Hex(style.roof));
   roofMesh["gloss"] = Number(style.gloss);
   Node roof("Roof");
-  roof.Position({f.cabinX, f.roofTop + 0.02f, 0.0f}).Component(roofMesh);
-  // The driver sits behind the windscreen on the left; the face turns to the camera's side.
+  roof.Position({(roofFront + roofBack) / 2.0f, f.roofTop + 0.02f, 0.0f}).Component(roofMesh);
+  // The driver sits behind the windscreen on the left, facing forward: hair at the back of
+  // the head.
   const float headSize = std::min(0.34f, glassHeight * 0.85f);
-  const Vec3 head(f.cabinX + f.cabinLength / 2.0f - headSize * 0.8f, f.bodyTop + headSize * 0.55f,
-                  0.3f);
-  return {glass, roof, Parts::Shape("DriverHead", "sphere", Vec3(headSize), Hex(kSkinTone), head),
+  const Vec3 head(roofFront - headSize * 0.5f, f.bodyTop + headSize * 0.55f, 0.3f);
+  return {Pane("Windscreen", f, roofFront + screenRun, roofFront, kWindscreen, 0.92f),
+          Pane("RearWindow", f, roofBack - 0.12f, roofBack, kRearGlass, 0.95f),
+          glass,
+          roof,
+          Parts::Shape("DriverHead", "sphere", Vec3(headSize), Hex(kSkinTone), head),
           Parts::Shape("DriverHair", "sphere", {headSize * 0.9f, headSize * 0.5f, headSize * 1.02f},
                        Hex(kHair), head + Vec3(-headSize * 0.14f, headSize * 0.3f, 0.0f))};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "TemplateSet.h"
@@ -53,5 +54,7 @@ class SkinModels {
   static std::vector<Node> Lights(const Frame& frame);
   // The cabin's glass, its roof and the driver seen through the windscreen.
   static std::vector<Node> Cabin(const Style& style, const Frame& frame);
+  static Node Pane(const std::string& name, const Frame& frame, float low, float high,
+                   unsigned colour, float alpha);
   static std::vector<Node> ExtraParts(Extra extra, const Frame& frame);
 };

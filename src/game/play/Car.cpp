@@ -19,6 +19,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
+#include "game/play/AxisGuide.h"
 #include "game/play/PlayServices.h"
 #include "game/play/TipManager.h"
 
@@ -123,6 +124,7 @@ void Car::OnPointerDown(const engine::PointerEvent& event) {
   nowSelectCar = this;
   isDrag = true;
   downPos = engine::Vec3(event.position, 0.0f);
+  if (AxisGuide* guide = gameObject().GetComponentInChildren<AxisGuide>()) guide->Show();
 }
 
 void Car::OnDrag(const engine::PointerEvent& event) {
@@ -136,6 +138,8 @@ void Car::OnDrag(const engine::PointerEvent& event) {
 }
 
 void Car::OnPointerUp(const engine::PointerEvent& event) {
+  // The guide goes whatever screen is on top, so it never stays behind a dialog.
+  if (AxisGuide* guide = gameObject().GetComponentInChildren<AxisGuide>()) guide->Hide();
   isDrag = false;
   if (!PlayServices::IsHomePageOnTop()) return;
   GetDistance();

@@ -1,6 +1,7 @@
 #include "game/play/PlayComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/play/AxisGuide.h"
 #include "game/play/Barrier.h"
 #include "game/play/Car.h"
 #include "game/play/CarTrigger.h"
@@ -14,6 +15,7 @@
 
 void RegisterPlayComponents(engine::ComponentRegistry& registry) {
   registry.Register<Car>("Car");
+  registry.Register<AxisGuide>("AxisGuide");
   registry.Register<Road>("Road");
   registry.Register<RoadManager>("RoadManager");
   registry.Register<CarTrigger>("CarTrigger");

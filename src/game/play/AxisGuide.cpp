@@ -1,0 +1,34 @@
+#include "game/play/AxisGuide.h"
+
+#include <algorithm>
+
+#include "engine/scene/FieldSet.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+
+void AxisGuide::DeclareFields(engine::FieldSet& fields) {
+  fields.Add("fadeSeconds", fadeSeconds);
+}
+
+void AxisGuide::Awake() {
+  // Each mark keeps its own strength from the template; the fade scales it.
+  for (engine::MeshRenderer* renderer :
+       gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+    marks_.push_back({renderer, renderer->material().color.a});
+  Apply();
+}
+
+void AxisGuide::Update() {
+  const float target = shown_ ? 1.0f : 0.0f;
+  if (level_ == target) return;
+  const float step = fadeSeconds > 0.0f ? scene().time().deltaTime / fadeSeconds : 1.0f;
+  level_ = level_ < target ? std::min(target, level_ + step) : std::max(target, level_ - step);
+  Apply();
+}
+
+void AxisGuide::Apply() {
+  for (Mark& mark : marks_)
+    if (engine::MeshRenderer* renderer = mark.renderer.get())
+      renderer->material().color.a = mark.alpha * level_;
+}
