@@ -29,7 +29,7 @@ struct PixelRect {
 // would, with the in-level screen alone on the stack once set up. Shot(name) keeps the
 // picture as NAME.png when RENDER_SHOTS_DIR is set, so a person can look at what a test saw.
 class GameShotFixture : public ::testing::Test {
- protected:
+ public:
   explicit GameShotFixture(glm::ivec2 screen = {540, 960}) : screen_(screen) {}
   void SetUp() override;
 

@@ -26,6 +26,7 @@ int IncomeCoolDown::RemainingMinutes() const {
 }
 
 std::string IncomeCoolDown::RemainingText(int minutes) {
-  const int hours = minutes / 60;
-  return (hours < 10 ? "0" : "") + std::to_string(hours) + ":" + std::to_string(minutes % 60);
+  // Both fields in two digits, as a clock reads: "04:00", not "04:0".
+  const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
 }

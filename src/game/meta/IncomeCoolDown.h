@@ -24,8 +24,8 @@ class IncomeCoolDown {
   float Fill() const;
   // Minutes still to wait; 0 once it is over.
   int RemainingMinutes() const;
-  // The wait as the income tip shows it: the hours in two digits, the minutes without a
-  // leading zero ("01:15", "01:5", "04:0").
+  // The wait as the income tip shows it, hours and minutes in two digits each ("01:15",
+  // "01:05", "04:00").
   static std::string RemainingText(int minutes);
 
  private:

@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/FieldSet.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/WidgetTweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/screens/ChestItem.h"
@@ -67,6 +69,9 @@ PlayData* TreasurePage::Data() {
 void TreasurePage::OnEnter() {
   BasePanel::OnEnter();
   LogLifeCycle("Enter");
+  // Shown again in full, whatever the last visit's close left.
+  engine::Tweens::KillTarget(gameObject());
+  if (canvasGroup) canvasGroup->alpha = 1.0f;
   onClickTimes = 0;
   visitSettled = false;
   ScreenWidgets::SetActive(doubleBtn, false);
@@ -129,6 +134,9 @@ void TreasurePage::BackToWinPage() {
   if (!IsTopPanel()) return;
   visitSettled = true;
   HideView();
+  // The screen stays on the stack under the win screen; it fades out with its closing
+  // animations instead of showing its key bar, close control and dim through the win screen.
+  if (canvasGroup) engine::DoFade(*canvasGroup, 0.0f, kCloseSeconds);
   UIManager::Instance->PushPanel(UIPanelType::WIN_PAGE);
 }
 

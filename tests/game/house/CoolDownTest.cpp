@@ -75,9 +75,9 @@ TEST(IncomeCoolDownTest, AClockSetBackWaitsForTheStampToComeRoundAgain) {
   EXPECT_LT(coolDown.Fill(), 0.0f);
 }
 
-TEST(IncomeCoolDownTest, ShowsTheWaitAsHoursAndUnpaddedMinutes) {
-  const std::pair<int, const char*> cases[] = {{75, "01:15"}, {65, "01:5"}, {240, "04:0"},
-                                               {1, "00:1"},   {0, "00:0"},  {300, "05:0"},
+TEST(IncomeCoolDownTest, ShowsTheWaitAsHoursAndMinutesInTwoDigits) {
+  const std::pair<int, const char*> cases[] = {{75, "01:15"}, {65, "01:05"}, {240, "04:00"},
+                                               {1, "00:01"},  {0, "00:00"},  {300, "05:00"},
                                                {610, "10:10"}};
   for (const auto& [minutes, text] : cases)
     EXPECT_EQ(IncomeCoolDown::RemainingText(minutes), text) << minutes;

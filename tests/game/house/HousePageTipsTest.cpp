@@ -121,7 +121,7 @@ TEST_F(HouseTipsTest, ATipBeforeItsTimeShowsTheWaitAndFadesIt) {
   TapWidget(Tip(0));
   game.RunSeconds(2.0f);
   TapWidget(Tip(0));
-  EXPECT_EQ(TipText(0), "01:5");
+  EXPECT_EQ(TipText(0), "01:05");
   game.RunSeconds(2.0f);
   EXPECT_TRUE(Shown(0, kPrompt)) << "the first fade must not hide the second text";
   EXPECT_GT(prompt.alpha, 0.0f);
@@ -164,7 +164,7 @@ TEST_F(HouseTipsTest, AReadyTipPaysTheCurrentStageAndStartsAgain) {
   // Tapping again pays nothing more until the next cool-down is over.
   TapWidget(Tip(0));
   EXPECT_EQ(Data().Coin(), coins + Stage(0, 1).profit);
-  EXPECT_EQ(TipText(0), "04:0");
+  EXPECT_EQ(TipText(0), "04:00");
 }
 
 TEST_F(HouseTipsTest, ATipDoesNotRipenWhileThePageStaysOpen) {

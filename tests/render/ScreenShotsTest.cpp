@@ -1,0 +1,273 @@
+// Every screen of the game drawn at 540 x 960 the way a player reaches it, each checked for the
+// leftover it once showed (another screen's widgets behind it, marks drawn over each other, a
+// page dot that never lit, a clock that read "04:0"). The table runs once per language; a new
+// language is one more entry in Languages(). With RENDER_SHOTS_DIR set the pictures are kept
+// as screen-NAME-LANGUAGE.png.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "GameShotFixture.h"
+#include "OffscreenScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/meta/HousePage.h"
+#include "game/play/HomePage.h"
+#include "game/screens/ChestItem.h"
+#include "game/screens/OpenItem.h"
+#include "game/screens/TreasurePage.h"
+#include "game/screens/WinPage.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/UIManager.h"
+
+namespace render::testing {
+namespace {
+
+class ScreenShots;
+
+struct ScreenCase {
+  std::string name;
+  // Drives the game from the in-level screen to the screen.
+  std::function<void(ScreenShots&)> open;
+  // The screen's own leftover check, beside the one every screen gets.
+  std::function<void(ScreenShots&)> check;
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+  *out << screen.name;
+}
+
+std::vector<std::string> Languages() {
+  return {"zh"};
+}
+
+class ScreenShots : public GameShotFixture,
+                    public ::testing::WithParamInterface<std::tuple<ScreenCase, std::string>> {
+ public:
+  UIManager& panels() { return *UIManager::Instance; }
+  // An object by name, or by its path under the canvas.
+  engine::GameObject& Find(const std::string& path) {
+    engine::GameObject* object =
+        game_->scene().FindObject(path.find('/') == std::string::npos ? path : "Canvas/" + path);
+    if (object) return *object;
+    ADD_FAILURE() << "no " << path << " on screen";
+    return *game_->scene().FindObject("Canvas");
+  }
+  template <typename Panel>
+  Panel& PanelOf(UIPanelType type) {
+    auto* panel = dynamic_cast<Panel*>(panels().GetPanel(type));
+    EXPECT_NE(panel, nullptr);
+    return *panel;
+  }
+  // Pixels of the widget's own drawing, or 0 when it is not shown at all.
+  int Drawn(engine::GameObject& widget) {
+    return widget.activeInHierarchy() ? PixelsOf(widget) : 0;
+  }
+  bool Shows(engine::GameObject& widget) { return Drawn(widget) > 100; }
+
+  // The treasure screen visited, its three keys used on three chests, and closed.
+  void VisitTreasure(bool useKeys, bool close) {
+    GameManager::Instance->data.Key(3);
+    panels().PushPanel(UIPanelType::TREASURE_PAGE);
+    game_->RunSeconds(1.5f);
+    auto& treasure = PanelOf<TreasurePage>(UIPanelType::TREASURE_PAGE);
+    if (useKeys) {
+      for (int i = 0; i < 3; ++i) {
+        Click(*treasure.chestItem[i]->box);
+        game_->RunSeconds(1.2f);
+      }
+      game_->RunSeconds(0.5f);
+    }
+    if (close) {
+      Click(treasure.closeBtn->gameObject());
+      game_->RunSeconds(4.0f);
+    }
+  }
+
+  void OpenWin() {
+    panels().PushPanel(UIPanelType::WIN_PAGE);
+    game_->RunSeconds(4.0f);
+  }
+
+  void OpenShop() {
+    Click(Find("ShopBtn"));
+    game_->RunSeconds(1.0f);
+  }
+
+  void OpenHouseWithAWait() {
+    // House 0 built just now: its tip shows the whole wait when tapped.
+    HData& house = GameManager::Instance->houseData.hDatas[0];
+    house.houseLevelNum = 0;
+    house.lastTime = "12/10/30";
+    dynamic_cast<HomePage*>(panels().GetPanel(UIPanelType::HOME_PAGE))->SwitchToHousePage();
+    game_->RunFrames(30);
+    auto& page = PanelOf<HousePage>(UIPanelType::HOUSE_PAGE);
+    Click(*page.tipTrans->Child(0));
+    game_->RunFrames(10);
+  }
+
+  // No screen but the top one and the in-level screen at the bottom draws anything.
+  void ExpectNoOtherScreenShows() {
+    BasePanel* top = panels().TopPanel();
+    ASSERT_NE(top, nullptr);
+    EXPECT_GT(Drawn(top->gameObject()), 1000) << "the top screen draws nothing";
+    engine::GameObject& canvas = Find("Canvas");
+    for (const auto& child : canvas.Children()) {
+      BasePanel* panel = child->GetComponent<BasePanel>();
+      if (!panel || panel == top || panel->gameObject().name() == "HomePage") continue;
+      EXPECT_LT(Drawn(*child), 50) << child->name() << " shows behind " << top->gameObject().name();
+    }
+  }
+};
+
+engine::GameObject* Descendant(engine::GameObject& root, const std::string& name) {
+  for (const auto& child : root.Children()) {
+    if (child->name() == name) return child.get();
+    if (engine::GameObject* found = Descendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+std::string TextOf(engine::GameObject& object) {
+  auto* text = object.GetComponent<engine::Text>();
+  return text ? text->text : "<no text>";
+}
+
+const std::vector<ScreenCase>& Screens() {
+  static const std::vector<ScreenCase> screens = {
+      {"win", [](ScreenShots& s) { s.OpenWin(); }, nullptr},
+      {"win-after-treasure",
+       [](ScreenShots& s) {
+         s.VisitTreasure(false, true);
+         ASSERT_EQ(s.panels().TopPanel(), s.panels().GetPanel(UIPanelType::WIN_PAGE));
+         s.game_->RunSeconds(3.0f);
+       },
+       nullptr},
+      {"win-theme-unlocked",
+       [](ScreenShots& s) {
+         GameManager::Instance->data.SkinProgress(0.75f);
+         s.OpenWin();
+         auto& win = s.PanelOf<WinPage>(UIPanelType::WIN_PAGE);
+         ASSERT_TRUE(win.getSkinBtn->gameObject().activeInHierarchy()) << "no theme offered";
+         s.Click(win.getSkinBtn->gameObject());
+         s.game_->RunFrames(5);
+       },
+       [](ScreenShots& s) {
+         engine::GameObject& marker = s.Find("WinPage/Card/BlackMask/IsLock");
+         engine::GameObject& percent = s.Find("WinPage/Card/Bar/Text");
+         ASSERT_TRUE(marker.activeInHierarchy());
+         EXPECT_EQ(TextOf(percent), "100%");
+         EXPECT_FALSE(ScreenShots::RectOf(marker).Overlaps(ScreenShots::RectOf(percent)))
+             << "the unlocked mark lies over the percentage";
+       }},
+      {"loss",
+       [](ScreenShots& s) {
+         s.panels().PushPanel(UIPanelType::LOSE_PAGE);
+         s.game_->RunSeconds(4.0f);
+       },
+       nullptr},
+      {"skin",
+       [](ScreenShots& s) {
+         s.panels().PushPanel(UIPanelType::SKIN_PAGE);
+         s.game_->RunSeconds(2.0f);
+       },
+       nullptr},
+      {"treasure-keys", [](ScreenShots& s) { s.VisitTreasure(false, false); },
+       [](ScreenShots& s) {
+         auto& treasure = s.PanelOf<TreasurePage>(UIPanelType::TREASURE_PAGE);
+         EXPECT_TRUE(s.Shows(treasure.openItem->gameObject())) << "no key bar";
+         EXPECT_EQ(s.Drawn(*treasure.getKeyItem), 0);
+       }},
+      {"treasure-no-keys", [](ScreenShots& s) { s.VisitTreasure(true, false); },
+       [](ScreenShots& s) {
+         auto& treasure = s.PanelOf<TreasurePage>(UIPanelType::TREASURE_PAGE);
+         EXPECT_TRUE(s.Shows(*treasure.getKeyItem)) << "no key offer";
+         EXPECT_EQ(s.Drawn(treasure.openItem->gameObject()), 0) << "the key bar stayed";
+       }},
+      {"shop-skins", [](ScreenShots& s) { s.OpenShop(); },
+       [](ScreenShots& s) {
+         EXPECT_TRUE(s.Shows(s.Find("ShopPage/Dots/Skins/On")));
+         EXPECT_EQ(s.Drawn(s.Find("ShopPage/Dots/Themes/On")), 0);
+         // The video skins' pictures stay in sight behind their 免费 badges.
+         for (const char* item : {"Skin9", "Skin11"}) {
+           engine::GameObject& picture =
+               s.Find(std::string("ShopPage/ScrollView/Content/SkinsPage/Cars/") + item);
+           engine::GameObject* badge = Descendant(picture, "VideoBtn");
+           ASSERT_NE(badge, nullptr) << item;
+           PixelRect middle = ScreenShots::RectOf(picture);
+           const engine::Vec2 inset = (middle.high - middle.low) * 0.22f;
+           middle.low += inset;
+           middle.high -= inset;
+           EXPECT_FALSE(ScreenShots::RectOf(*badge).Overlaps(middle))
+               << "the badge covers the picture of " << item;
+         }
+       }},
+      {"shop-themes",
+       [](ScreenShots& s) {
+         s.OpenShop();
+         // Swiped to the left, as a player turns to the next page.
+         const PixelRect view = ScreenShots::RectOf(s.Find("ShopPage/ScrollView"));
+         const engine::Vec2 middle = (view.low + view.high) * 0.5f;
+         s.game_->Press(middle);
+         for (int i = 1; i <= 6; ++i) {
+           s.game_->RunFrames(1);
+           s.game_->MoveTo(middle - engine::Vec2(40.0f * i, 0.0f));
+         }
+         s.game_->RunFrames(1);
+         s.game_->Release(middle - engine::Vec2(240.0f, 0.0f));
+         s.game_->RunSeconds(1.5f);
+       },
+       [](ScreenShots& s) {
+         EXPECT_EQ(TextOf(s.Find("ShopPage/Title")), "环境");
+         EXPECT_TRUE(s.Shows(s.Find("ShopPage/Dots/Themes/On"))) << "the themes dot is not lit";
+         EXPECT_EQ(s.Drawn(s.Find("ShopPage/Dots/Skins/On")), 0);
+       }},
+      {"sign-in",
+       [](ScreenShots& s) {
+         s.Click(s.Find("SignBtn"));
+         s.game_->RunSeconds(1.0f);
+       },
+       nullptr},
+      {"house", [](ScreenShots& s) { s.OpenHouseWithAWait(); },
+       [](ScreenShots& s) {
+         auto& page = s.PanelOf<HousePage>(UIPanelType::HOUSE_PAGE);
+         engine::GameObject& prompt = *page.tipTrans->Child(0)->Child(3);
+         auto* label = prompt.GetComponentInChildren<engine::Text>(true);
+         ASSERT_NE(label, nullptr);
+         EXPECT_EQ(label->text, "04:00");
+         EXPECT_TRUE(s.Shows(prompt));
+       }},
+  };
+  return screens;
+}
+
+TEST_P(ScreenShots, ShowsNoLeftover) {
+  const auto& [screen, language] = GetParam();
+  ASSERT_EQ(language, "zh") << "the game has no way yet to switch to " << language;
+  screen.open(*this);
+  if (HasFatalFailure()) return;
+  Shot("screen-" + screen.name + "-" + language);
+  if (screen.name != "house") ExpectNoOtherScreenShows();
+  if (screen.check) screen.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenShots,
+                         ::testing::Combine(::testing::ValuesIn(Screens()),
+                                            ::testing::ValuesIn(Languages())),
+                         [](const auto& info) {
+                           std::string name =
+                               std::get<0>(info.param).name + "_" + std::get<1>(info.param);
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace render::testing
