@@ -271,3 +271,47 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenShots,
 
 }  // namespace
 }  // namespace render::testing
+
+namespace render::testing {
+namespace {
+
+class WideWindowShots : public GameShotFixture {
+ public:
+  WideWindowShots() : GameShotFixture({800, 600}) {}
+};
+
+// In a wide window the view reaches further out than in a portrait one; nothing but the
+// ground (or the sea) may show in its top corners: hills beyond the ground's edge once poked
+// into one.
+TEST_F(WideWindowShots, TheTopCornersShowOnlyTheGround) {
+  for (int theme = 0; theme < 9; ++theme) {
+    SCOPED_TRACE(::testing::Message() << "theme " << theme + 1);
+    GameManager::Instance->data.NowHouse(theme);
+    LoadLot("lane");
+    const ScreenCapture shot = Shot("wide-theme-" + std::to_string(theme + 1));
+    engine::GameObject* pieces = game_->scene().FindObject("Theme");
+    ASSERT_NE(pieces, nullptr);
+    std::vector<engine::GameObject*> hidden;
+    std::function<void(engine::GameObject&)> hideAllButGround = [&](engine::GameObject& o) {
+      for (const auto& child : o.Children()) {
+        if (!child->activeSelf() || child->name() == "Ground" || child->name() == "Sea") continue;
+        if (child->Children().empty() || child->name().find("Surroundings") == std::string::npos) {
+          child->SetActive(false);
+          hidden.push_back(child.get());
+        } else {
+          hideAllButGround(*child);
+        }
+      }
+    };
+    hideAllButGround(*pieces);
+    const ScreenCapture ground = Shot();
+    for (engine::GameObject* o : hidden) o->SetActive(true);
+    const glm::ivec2 corner{140, 50};
+    EXPECT_EQ(ChangedPixels(shot, ground, screen_ - corner, screen_), 0) << "top right";
+    EXPECT_EQ(ChangedPixels(shot, ground, {0, screen_.y - corner.y}, {corner.x, screen_.y}), 0)
+        << "top left";
+  }
+}
+
+}  // namespace
+}  // namespace render::testing

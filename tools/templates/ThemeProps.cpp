@@ -136,12 +136,6 @@ Node ThemeProps::Gumdrop(const std::string& name, unsigned candy, float size) {
       Parts::ShadowedShape("Drop", "sphere", {s, s * 0.9f, s}, Hex(candy), {0, s * 0.35f, 0}));
 }
 
-Node ThemeProps::Hill(const std::string& name, unsigned colour, float size) {
-  const float s = 14.0f + 10.0f * size;
-  return Item(name).Child(
-      Parts::Shape("Slope", "cone", {s, s * 0.45f, s}, Hex(colour), {0, s * 0.2f, 0}));
-}
-
 Node ThemeProps::Gate() {
   Json blink = Parts::Clip(
       "Blink", "Loop",

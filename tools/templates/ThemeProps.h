@@ -22,7 +22,6 @@ class ThemeProps {
   static Node HayBale(const std::string& name);
   static Node Lollipop(const std::string& name, unsigned candy, float size);
   static Node Gumdrop(const std::string& name, unsigned candy, float size);
-  static Node Hill(const std::string& name, unsigned colour, float size);
   // The exit's barrier: a post with a blinking lamp (the piece's animation player) and the
   // arm, which lies across the road along +x when closed and stands up when open.
   static Node Gate();

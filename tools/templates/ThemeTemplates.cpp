@@ -18,39 +18,37 @@ using P = ThemeProps;
 
 std::vector<Theme> MakeThemes() {
   return {
-      {"City", 0x8c9196, 0x9aa6b2, false,
+      {"City", 0x8c9196, false,
        [](const std::string& n, float s) {
          return P::Building(n, s > 0.5f ? 0xd9c7a7 : 0xb8c4cf, false, s);
        },
        [](const std::string& n, float) { return P::Lamp(n, false); }},
-      {"Beach", 0xf0d9a0, 0x7cc4a4, true,
-       [](const std::string& n, float s) { return P::Palm(n, s); },
+      {"Beach", 0xf0d9a0, true, [](const std::string& n, float s) { return P::Palm(n, s); },
        [](const std::string& n, float s) {
          return P::Umbrella(n, s > 0.5f ? 0xff4d6d : 0x2f7de1);
        }},
-      {"Snow", 0xeef4f8, 0xdfe9f2, false,
+      {"Snow", 0xeef4f8, false,
        [](const std::string& n, float s) { return P::Pine(n, 0x2f6b4a, true, s); },
        [](const std::string& n, float) { return P::Snowman(n); }},
-      {"Forest", 0x4f8f3a, 0x3c6e34, false,
+      {"Forest", 0x4f8f3a, false,
        [](const std::string& n, float s) { return P::RoundTree(n, 0x3f9e4a, s); },
        [](const std::string& n, float s) { return P::Pine(n, 0x2f6b4a, false, s); }},
-      {"Desert", 0xe2b56b, 0xc98f4f, false,
-       [](const std::string& n, float s) { return P::Cactus(n, s); },
+      {"Desert", 0xe2b56b, false, [](const std::string& n, float s) { return P::Cactus(n, s); },
        [](const std::string& n, float s) { return P::Rock(n, 0xb07a4a, s); }},
-      {"Night", 0x2b3040, 0x1d2130, false,
+      {"Night", 0x2b3040, false,
        [](const std::string& n, float s) { return P::Building(n, 0x3a4058, true, s); },
        [](const std::string& n, float) { return P::Lamp(n, true); }},
-      {"Harbour", 0x9aa3a8, 0x6f8796, true,
+      {"Harbour", 0x9aa3a8, true,
        [](const std::string& n, float s) {
          return P::Container(n, s > 0.5f ? 0xd8322c : 0x2f7de1);
        },
        [](const std::string& n, float) { return P::Container(n, 0x3fae3a); }},
-      {"Autumn", 0xa3b04a, 0x9c6b36, false,
+      {"Autumn", 0xa3b04a, false,
        [](const std::string& n, float s) {
          return P::RoundTree(n, s > 0.5f ? 0xe07b2a : 0xd9a53a, s);
        },
        [](const std::string& n, float) { return P::HayBale(n); }},
-      {"Candy", 0xf29cc4, 0xc77dff, false,
+      {"Candy", 0xf29cc4, false,
        [](const std::string& n, float s) {
          return P::Lollipop(n, s > 0.5f ? 0xff4d9a : 0x6fd3ff, s);
        },
@@ -129,9 +127,6 @@ Node ThemeTemplates::Surroundings(const Theme& theme) {
       Parts::Box("Ground", {160.0f, 0.02f, 160.0f}, Hex(theme.ground), {10.0f, -0.03f, -10.0f}));
   if (theme.water)
     piece.Child(Parts::Box("Sea", {160.0f, 0.02f, 50.0f}, Hex(0x3f8fd2), {10.0f, -0.02f, 40.0f}));
-  for (int i = 0; i < 4; ++i)
-    piece.Child(ThemeProps::Hill("Hill" + std::to_string(i), theme.horizon, Variation(i))
-                    .Position({-30.0f + 22.0f * i, -0.5f, 60.0f - 6.0f * i}));
   return piece;
 }
 

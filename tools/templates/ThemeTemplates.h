@@ -11,8 +11,10 @@
 // 3. The lot places piece 1 at (2.5 - A, 0, 4 - B) and pieces 2 and 3 at (2.5 - A, 0,
 // B - 2.5), A and B being the lot's half width and depth; the road's outer edge lies 5.5 to
 // the west of both. Piece 1 holds the barrier across the west road and the scenery along
-// the west and south; piece 2 the scenery along the north; piece 3 the theme's ground and
-// its far horizon. Everything stands beyond the road, and nothing has a collider.
+// the west and south; piece 2 the scenery along the north; piece 3 the theme's ground (and
+// its sea). The camera looks down too steeply to see a horizon, so none is built: hills far
+// off only ever poked into a corner of a wide window as a stray shape. Everything stands beyond the
+// road, and nothing has a collider.
 class ThemeTemplates {
  public:
   static constexpr int kThemeCount = 9;
@@ -23,8 +25,7 @@ class ThemeTemplates {
   struct Theme {
     std::string name;
     unsigned ground;
-    unsigned horizon;  // the far hills
-    bool water;        // a sea along the north
+    bool water;  // a sea along the north
     Maker first;
     Maker second;
   };
