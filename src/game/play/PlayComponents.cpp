@@ -5,6 +5,8 @@
 #include "game/play/Barrier.h"
 #include "game/play/Car.h"
 #include "game/play/CarTrigger.h"
+#include "game/play/CoinBalance.h"
+#include "game/play/FirstLaunchHint.h"
 #include "game/play/FollowPath.h"
 #include "game/play/Prop.h"
 #include "game/play/Road.h"
@@ -16,6 +18,8 @@
 void RegisterPlayComponents(engine::ComponentRegistry& registry) {
   registry.Register<Car>("Car");
   registry.Register<AxisGuide>("AxisGuide");
+  registry.Register<CoinBalance>("CoinBalance");
+  registry.Register<FirstLaunchHint>("FirstLaunchHint");
   registry.Register<Road>("Road");
   registry.Register<RoadManager>("RoadManager");
   registry.Register<CarTrigger>("CarTrigger");

@@ -304,7 +304,8 @@ TEST_F(HintScenario, HintBoughtAgainIsWorkedOutAfresh) {
 
 TEST_F(HintScenario, RestartAndSkipEndTheHintAndHideTheHand) {
   for (bool skip : {false, true}) {
-    Start();
+    // Past level 1, whose own first-launch hint would come back over the rebuilt lot.
+    Start([](PlayData& data) { data.Level(2); });
     BuyHint();
     ASSERT_TRUE(HandShown());
     if (skip) {

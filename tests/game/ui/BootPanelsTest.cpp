@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/play/FirstLaunchHint.h"
 #include "game/play/HomePage.h"
 #include "game/screens/QuitPage.h"
 #include "game/ui/UIManager.h"
@@ -52,7 +53,10 @@ TEST_F(BootPanelsTest, InLevelScreenTemplateIsLaidOutForItsScreen) {
 
   engine::GameObject* tip = home->gameObject().Find("tip");
   ASSERT_NE(tip, nullptr);
-  EXPECT_FALSE(tip->activeSelf());
+  // The hand is hidden unless the first level's own hint puts it up.
+  const auto* firstLaunch = home->gameObject().GetComponent<FirstLaunchHint>();
+  ASSERT_NE(firstLaunch, nullptr);
+  EXPECT_EQ(tip->activeSelf(), firstLaunch->showing());
 
   ASSERT_TRUE(home->imgTrans);
   const auto faces = home->imgTrans->GetComponentsInChildren<engine::Image>(true);
