@@ -22,6 +22,7 @@ void GameShotFixture::SetUp() {
   if (!context_) GTEST_SKIP() << "no OpenGL ES 3 here: " << whyNot;
   GameHarness::Options options;
   options.screen = engine::Vec2(screen_);
+  options.language = language_;
   game_ = std::make_unique<GameHarness>(options);
   ASSERT_TRUE(game_->booted());
   ASSERT_TRUE(game_->RunUntil([] { return PlayServices::IsHomePageOnTop(); }, 3.0f));

@@ -52,6 +52,7 @@ class GameShotFixture : public ::testing::Test {
   static PixelRect RectOf(engine::GameObject& widget);
 
   glm::ivec2 screen_;
+  std::string language_;  // of the screens; empty: the default, Chinese
   std::unique_ptr<OffscreenContext> context_;
   std::unique_ptr<GameHarness> game_;
   std::unique_ptr<Renderer> renderer_;

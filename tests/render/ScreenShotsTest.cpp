@@ -1,7 +1,7 @@
 // Every screen of the game drawn at 540 x 960 the way a player reaches it, each checked for the
 // leftover it once showed (another screen's widgets behind it, marks drawn over each other, a
-// page dot that never lit, a clock that read "04:0"). The table runs once per language; a new
-// language is one more entry in Languages(). With RENDER_SHOTS_DIR set the pictures are kept
+// page dot that never lit, a clock that read "04:0"). The table runs once per language of
+// Languages(). With RENDER_SHOTS_DIR set the pictures are kept
 // as screen-NAME-LANGUAGE.png.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "game/screens/WinPage.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiText.h"
 
 namespace render::testing {
 namespace {
@@ -45,12 +46,16 @@ void PrintTo(const ScreenCase& screen, std::ostream* out) {
 }
 
 std::vector<std::string> Languages() {
-  return {"zh"};
+  return {"zh", "en"};
 }
 
 class ScreenShots : public GameShotFixture,
                     public ::testing::WithParamInterface<std::tuple<ScreenCase, std::string>> {
  public:
+  void SetUp() override {
+    language_ = std::get<1>(GetParam());
+    GameShotFixture::SetUp();
+  }
   UIManager& panels() { return *UIManager::Instance; }
   // An object by name, or by its path under the canvas.
   engine::GameObject& Find(const std::string& path) {
@@ -225,7 +230,7 @@ const std::vector<ScreenCase>& Screens() {
          s.game_->RunSeconds(1.5f);
        },
        [](ScreenShots& s) {
-         EXPECT_EQ(TextOf(s.Find("ShopPage/Title")), "环境");
+         EXPECT_EQ(TextOf(s.Find("ShopPage/Title")), UiText::Get(s.game_->scene(), "shop.themes"));
          EXPECT_TRUE(s.Shows(s.Find("ShopPage/Dots/Themes/On"))) << "the themes dot is not lit";
          EXPECT_EQ(s.Drawn(s.Find("ShopPage/Dots/Skins/On")), 0);
        }},
@@ -250,7 +255,6 @@ const std::vector<ScreenCase>& Screens() {
 
 TEST_P(ScreenShots, ShowsNoLeftover) {
   const auto& [screen, language] = GetParam();
-  ASSERT_EQ(language, "zh") << "the game has no way yet to switch to " << language;
   screen.open(*this);
   if (HasFatalFailure()) return;
   Shot("screen-" + screen.name + "-" + language);
