@@ -35,11 +35,15 @@ bool IsSafeResourcePath(std::string_view path) {
 }
 
 // The whole file, or why it could not be read.
-std::string ReadBytes(const std::string& file, std::vector<uint8_t>& bytes) {
+// Pictures: the game's largest is a few hundred KiB; a larger file is refused unread.
+constexpr std::uintmax_t kMaxImageBytes = 16u * 1024 * 1024;
+
+std::string ReadBytes(const std::string& file, std::vector<uint8_t>& bytes,
+                      std::uintmax_t maxBytes) {
   std::error_code code;
   const std::uintmax_t size = std::filesystem::file_size(file, code);
   if (code) return "cannot read the file (" + code.message() + ")";
-  if (size > kMaxFileBytes) return "file larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  if (size > maxBytes) return "file larger than " + std::to_string(maxBytes) + " bytes";
   bytes.resize(static_cast<size_t>(size));
   std::ifstream in(file, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
@@ -172,7 +176,8 @@ Resources::FileRead Resources::ReadFile(std::string_view path, std::string_view 
   } else if (!std::filesystem::is_regular_file(status)) {
     read.error = "not a regular file";
   } else {
-    read.error = ReadBytes(read.file, read.bytes);
+    read.error =
+        ReadBytes(read.file, read.bytes, extension == ".png" ? kMaxImageBytes : kMaxFileBytes);
   }
   return read;
 }

@@ -103,6 +103,9 @@ TEST(PngBomb, ALevelImageDeclaring8192SquareIsRefusedFromItsHeader) {
   ASSERT_LT(bomb.size(), 2u << 20) << "a small file";
   folder.Write("Level/1.png", bomb);
   folder.Write("Big.png", BlackSquare(PngDecoder::kMaxSide + 1));
+  std::vector<uint8_t> huge = BlackSquare(64);
+  huge.resize(17u << 20);  // stale bytes after IEND: a valid picture in a far too large file
+  folder.Write("Huge.png", huge);
   Texture small;
   std::string error;
   ASSERT_TRUE(PngDecoder::Decode(BlackSquare(64), small, error)) << error;
@@ -119,6 +122,8 @@ TEST(PngBomb, ALevelImageDeclaring8192SquareIsRefusedFromItsHeader) {
     const long before = PeakKilobytes();
     bool refused = resources.LoadTexture("Level/1") == nullptr &&
                    resources.LoadTexture("Big") == nullptr &&
+                   resources.LoadTexture("Huge") == nullptr &&
+                   log.Contains("file larger than 16777216 bytes") &&
                    log.Contains("8192 x 8192 pixels is larger than allowed (64 a side") &&
                    log.Contains("it was not decoded");
     const long grown = PeakKilobytes() - before;
