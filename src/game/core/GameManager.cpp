@@ -19,6 +19,7 @@
 #include "game/meta/HouseManager.h"
 #include "game/screens/AlertPanel.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/UiText.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ void GameManager::ShowSaveProblem(const std::string& reason) {
   // The log has the whole story with paths; the player gets the system's own words for it.
   const std::size_t colon = reason.rfind(": ");
   const std::string shortReason = colon == std::string::npos ? reason : reason.substr(colon + 2);
-  alert->ShowAlert(close,
-                   scene().System<engine::Resources>().String("save.cannotSave", {shortReason}));
+  alert->ShowAlert(close, UiText::Get(scene(), "save.cannotSave", {shortReason}));
   if (alert->cancelButton) {
     alert->cancelButton->onClick.RemoveAllListeners();
     alert->cancelButton->onClick.AddListener(close);
