@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/bridge/ScriptedHost.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveCodec.h"
@@ -31,6 +32,16 @@ engine::GroupState GroupsOf(const engine::GameObject& object) {
   engine::GroupState state;
   for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = (*it)->Apply(state);
   return state;
+}
+
+// The middle of the panel shows on the screen (a panel slid away shows nothing).
+bool OnScreen(engine::Scene& scene, const BasePanel& panel) {
+  auto* rect = panel.gameObject().GetComponent<engine::RectTransform>();
+  if (!rect) return true;
+  const auto corners = rect->ScreenCorners();
+  const engine::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+  const engine::Vec2 screen = scene.ScreenSize();
+  return middle.x >= 0.0f && middle.y >= 0.0f && middle.x <= screen.x && middle.y <= screen.y;
 }
 
 std::string StackText() {
@@ -171,7 +182,7 @@ void MonkeyWatch::ReadHost(const ScriptedHost& host) {
   }
 }
 
-void MonkeyWatch::CheckTop(engine::Scene& /*scene*/, double now) {
+void MonkeyWatch::CheckTop(engine::Scene& scene, double now) {
   BasePanel* top = UIManager::Instance ? UIManager::Instance->TopPanel() : nullptr;
   if (top != top_) {
     top_ = top;
@@ -183,7 +194,7 @@ void MonkeyWatch::CheckTop(engine::Scene& /*scene*/, double now) {
   }
   const engine::GroupState groups = GroupsOf(top->gameObject());
   const bool usable = top->gameObject().activeInHierarchy() && groups.interactable &&
-                      groups.blocksRaycasts && groups.alpha > 0.0f;
+                      groups.blocksRaycasts && groups.alpha > 0.0f && OnScreen(scene, *top);
   if (usable) {
     unusableSince_ = -1.0;
     return;
@@ -192,9 +203,10 @@ void MonkeyWatch::CheckTop(engine::Scene& /*scene*/, double now) {
   // One frame's grace: a fade that ends on the 3 s mark lands in the frame after it.
   if (now - unusableSince_ <= kLongestUnusable + 0.05) return;
   char state[160];
-  std::snprintf(state, sizeof state, "shown %d, interactable %d, catches taps %d, opacity %.2f",
+  std::snprintf(state, sizeof state,
+                "shown %d, interactable %d, catches taps %d, opacity %.2f, on the screen %d",
                 top->gameObject().activeInHierarchy(), groups.interactable, groups.blocksRaycasts,
-                groups.alpha);
+                groups.alpha, OnScreen(scene, *top));
   Fail("stuck: " + std::string(top->TypeName()) + " has been on top for 3 s without taking taps (" +
        state + "); the stack: " + StackText());
 }

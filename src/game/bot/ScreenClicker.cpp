@@ -65,10 +65,13 @@ std::optional<engine::Vec2> ScreenClicker::TapPoint(engine::Scene& scene, engine
   // Bottom-left, top-left, top-right, bottom-right.
   const std::array<engine::Vec2, 4> corners = rect->ScreenCorners();
   auto& ui = scene.System<engine::UiSystem>();
+  const engine::Vec2 screen = scene.ScreenSize();
   for (const engine::Vec2& f : kTapFractions) {
     const engine::Vec2 bottom = glm::mix(corners[0], corners[3], f.x);
     const engine::Vec2 top = glm::mix(corners[1], corners[2], f.x);
     const engine::Vec2 point = glm::mix(bottom, top, f.y);
+    // A control slid or scrolled off the screen cannot be touched there.
+    if (point.x < 0.0f || point.y < 0.0f || point.x >= screen.x || point.y >= screen.y) continue;
     engine::Graphic* hit = ui.HitTest(point);
     if (hit && ControlAbove(hit->gameObject()) == &control) return point;
   }

@@ -40,7 +40,8 @@ class ScreenClicker {
   static const std::vector<std::string>& RouteOf(std::string_view panelType);
   // The control to tap next on this panel, or null while none is ready.
   static engine::Button* NextControl(engine::Scene& scene, BasePanel& top);
-  // A point inside the control where the topmost widget belongs to it, so a tap there lands.
+  // A point inside the control, on the screen, where the topmost widget belongs to it, so a
+  // tap there lands.
   static std::optional<engine::Vec2> TapPoint(engine::Scene& scene, engine::Button& control);
 
  private:

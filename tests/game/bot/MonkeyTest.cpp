@@ -16,7 +16,10 @@ namespace {
 TEST(MonkeySave, DrawsStatesTheGameCanReachAndTheyReadBack) {
   std::mt19937_64 random(7);
   MonkeySave save(random);
-  const auto folder = std::filesystem::temp_directory_path() / "unpark-monkey-save-test";
+  // Unique, as the same test may run at once in another build.
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("unpark-monkey-save-" + std::to_string(std::random_device{}()) + "-" +
+                       std::to_string(std::random_device{}()));
   int low = 0, withKeysTwo = 0, coinDays = 0;
   for (int k = 0; k < 200; ++k) {
     std::filesystem::remove_all(folder);
