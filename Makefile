@@ -3,7 +3,7 @@ BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
 
-.PHONY: play test build setup asan web serve web-test install
+.PHONY: play test build setup asan web serve web-test wasm-test install
 
 setup:
 	@scripts/setup
@@ -25,6 +25,7 @@ play: build
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory asan
+	@$(MAKE) --no-print-directory wasm-test
 	@$(MAKE) --no-print-directory web-test
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -56,3 +57,9 @@ web-test: web build
 PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The headless GoogleTest suites built for WebAssembly and run under node, one test per suite
+# (cmake/UnparkWebTests.cmake); they share the site's compiled libraries.
+wasm-test: web
+	@$(EMSCRIPTEN_ENV) ninja -C $(WEB_BUILD) wasm_tests
+	@ctest --test-dir $(WEB_BUILD) --output-on-failure -L wasm -j$(JOBS)

@@ -14,11 +14,14 @@ function(unpark_library name dirs)
   endforeach()
   if(sources)
     # stb's single-file libraries leave short macros defined (L, C, R): their translation units
-    # must never share a unity batch with other sources.
+    # must never share a unity batch with other sources. Their bit readers rely on integers
+    # wrapping (a 31-bit code length shifts into the sign), which -fwrapv makes defined, so the
+    # sanitizer build does not stop on a damaged file there.
     set(stb_units ${sources})
     list(FILTER stb_units INCLUDE REGEX "/Stb[A-Za-z]*\\.cpp$")
     if(stb_units)
-      set_source_files_properties(${stb_units} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      set_source_files_properties(${stb_units} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON
+                                  COMPILE_OPTIONS "-fwrapv;-fno-sanitize=shift")
     endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

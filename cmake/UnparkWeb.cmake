@@ -33,8 +33,10 @@ target_include_directories(unpark_web_headers SYSTEM INTERFACE ${UNPARK_WEB_INCL
 add_library(glm::glm ALIAS unpark_web_headers)
 add_library(nlohmann_json::nlohmann_json ALIAS unpark_web_headers)
 
-# The game reads its resources from the preloaded file system.
-add_compile_definitions(UNPARK_SOURCE_ASSETS="/assets")
+# The page names its resources' folder itself (/assets, the preloaded file system); the
+# built-in default is the source tree's, as on the desktop, where the wasm test suites read
+# the assets and their data through node.
+add_compile_definitions(UNPARK_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
 
 include(cmake/UnparkLibraries.cmake)
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/resources/VorbisHeap.h"
+
 namespace engine {
 namespace {
 
@@ -21,11 +23,9 @@ constexpr int kMaxSampleRate = 768000;
 // No sound of the game comes near ten minutes; a stream that claims more is a mistake, and
 // decoding it would take memory the game needs.
 constexpr uint64_t kMaxSeconds = 600;
-// The decoder works inside memory we hand it rather than the heap: its error paths leave
-// nothing allocated behind, and a damaged header cannot make it claim more than the largest
-// arena. The game's mono streams need about 190 KB; a rich stereo stream several times that.
-constexpr size_t kFirstArenaBytes = 256u * 1024;
-constexpr size_t kMaxArenaBytes = 8u * 1024 * 1024;
+// What the decoder may hold for one stream. The game's mono streams need about 200 KB and a
+// rich stereo stream several times that; a damaged header can ask for far more.
+constexpr size_t kMaxDecoderBytes = 16u * 1024 * 1024;
 
 uint32_t ReadU32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -59,10 +59,53 @@ std::string PageText(size_t index, size_t at) {
   return "page " + std::to_string(index) + " at byte " + std::to_string(at);
 }
 
-// What the page walk learns: the frame count the last page announces.
+// What the page walk learns: the frame count the last page announces, and the stream's first
+// packets (the identification and comment headers) as far as they have been gathered.
 struct Stream {
   uint64_t frames = 0;
+  std::vector<std::vector<uint8_t>> headers{1};
 };
+
+constexpr size_t kHeaderPackets = 2;
+
+// Gathers the page's segments into the first packets: a segment shorter than 255 bytes ends
+// its packet.
+void GatherHeaders(const uint8_t* page, Stream& stream) {
+  const size_t segments = page[26];
+  const uint8_t* data = page + kPageHeaderBytes + segments;
+  for (size_t i = 0; i < segments && stream.headers.size() <= kHeaderPackets; ++i) {
+    const size_t length = page[kPageHeaderBytes + i];
+    stream.headers.back().insert(stream.headers.back().end(), data, data + length);
+    data += length;
+    if (length < 255) stream.headers.emplace_back();
+  }
+}
+
+// The decoder trusts the comment header's counts and, when one is too large to allocate,
+// walks a table it never made. Every count must fit the bytes that are really there.
+bool CheckComments(const Stream& stream, std::string& error) {
+  if (stream.headers.size() <= kHeaderPackets) return Fail(error, "no comment header");
+  const std::vector<uint8_t>& packet = stream.headers[1];
+  size_t at = 7;  // packet type and "vorbis"
+  auto take = [&](uint32_t& value) {
+    if (packet.size() < at + 4) return false;
+    value = ReadU32(packet.data() + at);
+    at += 4;
+    return true;
+  };
+  uint32_t vendor = 0, comments = 0;
+  if (!take(vendor) || vendor > packet.size() - at || !(at += vendor, take(comments)) ||
+      comments > (packet.size() - at) / 4)
+    return Fail(error, "the comment header's lengths run past its " +
+                           std::to_string(packet.size()) + " bytes");
+  for (uint32_t i = 0; i < comments; ++i) {
+    uint32_t length = 0;
+    if (!take(length) || length > packet.size() - at)
+      return Fail(error, "comment " + std::to_string(i) + " runs past the comment header");
+    at += length;
+  }
+  return true;
+}
 
 // One page at `at`; false, with the reason, when it is not a sound page of the stream.
 bool CheckPage(const std::vector<uint8_t>& bytes, size_t at, size_t index, uint32_t& serial,
@@ -110,6 +153,7 @@ bool CheckPages(const std::vector<uint8_t>& bytes, Stream& stream, std::string& 
       return Fail(error, "bytes follow the stream's last page at byte " + std::to_string(at));
     size_t size = 0;
     if (!CheckPage(bytes, at, index, serial, firstSequence, size, error)) return false;
+    GatherHeaders(bytes.data() + at, stream);
     if (bytes[at + 5] & kLastPage) {
       ended = true;
       stream.frames = ReadU64(bytes.data() + at + 6);
@@ -117,13 +161,14 @@ bool CheckPages(const std::vector<uint8_t>& bytes, Stream& stream, std::string& 
     at += size;
   }
   if (!ended) return Fail(error, "the last page does not end the stream (cut file?)");
-  return true;
+  return CheckComments(stream, error);
 }
 
 std::string DecoderError(int code) {
   switch (code) {
     case VORBIS_outofmem:
-      return "needs more than " + std::to_string(kMaxArenaBytes / (1024 * 1024)) + " MB to decode";
+      return "needs more than " + std::to_string(kMaxDecoderBytes / (1024 * 1024)) +
+             " MB to decode";
     case VORBIS_feature_not_supported:
       return "uses a feature the decoder lacks (floor type 0)";
     case VORBIS_too_many_channels:
@@ -148,18 +193,6 @@ struct Closer {
   void operator()(stb_vorbis* decoder) const { stb_vorbis_close(decoder); }
 };
 using DecoderPtr = std::unique_ptr<stb_vorbis, Closer>;
-
-// Opens the stream in an arena that grows until its setup fits; `arena` must outlive the
-// decoder.
-DecoderPtr Open(const std::vector<uint8_t>& bytes, std::unique_ptr<char[]>& arena, int& code) {
-  for (size_t size = kFirstArenaBytes;; size *= 2) {
-    arena.reset(new char[size]());
-    stb_vorbis_alloc alloc{arena.get(), static_cast<int>(size)};
-    DecoderPtr decoder(
-        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, &alloc));
-    if (decoder || code != VORBIS_outofmem || size >= kMaxArenaBytes) return decoder;
-  }
-}
 
 float Playable(float value) {
   // A NaN or an out-of-range value would poison the mixer; keep what is playable.
@@ -210,8 +243,9 @@ bool VorbisDecoder::Decode(const std::vector<uint8_t>& bytes, AudioClip& clip, s
   Stream stream;
   if (!CheckPages(bytes, stream, error)) return false;
   int code = 0;
-  std::unique_ptr<char[]> arena;
-  DecoderPtr decoder = Open(bytes, arena, code);
+  VorbisHeap heap(kMaxDecoderBytes);  // outlives the decoder
+  DecoderPtr decoder(
+      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr));
   if (!decoder) return Fail(error, "cannot read the Vorbis headers: " + DecoderError(code));
   const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
   if (info.channels != 1 && info.channels != 2)

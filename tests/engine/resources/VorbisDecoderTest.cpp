@@ -46,6 +46,12 @@ TEST(VorbisDecoder, DecodesAShippedClipToItsAnnouncedLength) {
   EXPECT_LE(peak, 1.0f);
 }
 
+// Where the comment header's packet starts: the first packet of the second page.
+size_t CommentHeaderAt(const std::vector<uint8_t>& bytes) {
+  const OggPage page = OggPages(bytes).at(1);
+  return page.at + 27 + bytes[page.at + 26];
+}
+
 std::vector<uint8_t> Changed(const std::function<void(std::vector<uint8_t>&)>& change) {
   std::vector<uint8_t> bytes = Click();
   change(bytes);
@@ -87,6 +93,20 @@ TEST(VorbisDecoder, RefusesDamagedFilesWithTheReason) {
          MendOggChecksums(b);
        }),
        "cannot read the Vorbis headers"},
+      // Counts in the comment header that its bytes cannot hold: the decoder would try to
+      // allocate them, and on failure walk a table it never made.
+      {Changed([&](auto& b) {
+         b[CommentHeaderAt(b) + 10] = 0x7F;  // the vendor string's length
+         MendOggChecksums(b);
+       }),
+       "comment header's lengths run past"},
+      {Changed([&](auto& b) {
+         const size_t at = CommentHeaderAt(b);
+         const size_t vendor = b[at + 7] | (b[at + 8] << 8);
+         b[at + 11 + vendor + 2] = 0x40;  // the number of comments
+         MendOggChecksums(b);
+       }),
+       "comment header's lengths run past"},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE("case " + std::to_string(i) + ": " + cases[i].second);

@@ -36,7 +36,7 @@ TEST(SaveJson, ShowsFieldsByTheirSavedNames) {
   EXPECT_EQ(data["level"], 37);
   EXPECT_EQ(data["nowTheme"], 2);
   EXPECT_EQ(data["skinProgress"].dump(), "0.35") << "the float's shortest form";
-  EXPECT_EQ(data["daysList"], json({"1/1", "1/2", "1/3", "1/4", "1/5"}));
+  EXPECT_EQ(data["daysList"], nlohmann::ordered_json({"1/1", "1/2", "1/3", "1/4", "1/5"}));
   EXPECT_EQ(data["tasks"][1]["isGet"], true);
   auto houses = SaveJson::ToJson(edited.houseData);
   EXPECT_EQ(houses["hDatas"][0]["lastTime"], "7/9/5");

@@ -1,9 +1,10 @@
 #include "SaveScenario.h"
 
-#include <bit>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+
+#include "compat/Std.h"
 
 namespace {
 
