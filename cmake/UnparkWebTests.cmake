@@ -31,10 +31,17 @@ target_link_libraries(wasm_test_support PUBLIC game platform_headless wasm_gtest
 
 # What the suites cannot do in WebAssembly, by test name. Nothing else is left out.
 #   game/core: the save tool's tests and the Mono cross-checks run other programs (popen); the
-#     crash test, which kills a child mid-save (fork, prctl), is not even built;
+#     hostile-save tests that run the game or the tool in a child (fork); the crash test, which
+#     kills a child mid-save (fork, prctl), is not even built;
+#   engine/resources: the PNG bomb test measures a load in a child (fork);
 #   engine/audio: one test mixes on a second thread, and the page's build has no threads (its
 #     mixer runs on the main thread, in the WebAudio callback).
-set(wasm_skip_game_core "SaveTool.*:*MonoCrossCheck*:MonoRecords.*")
+set(wasm_skip_game_core
+    "SaveTool.*:*MonoCrossCheck*:MonoRecords.*:SaveHostile.AFifoInPlaceOfAFileIsKeptAsideAndNeverWaitedOn:SaveHostile.ASecondWriterIsTurnedAwayWithAClearMessage:SaveHostile.AKillAtAnyRenameOfASaveLeavesBothOldOrBothNew:SaveHostile.ADamagedCarBinOnAFullDiskLeavesTheHousesWhereTheyAre:SaveHostile.AFileThatMayNotBeReadIsNeitherKeptAsideNorReplaced:SaveHostile.ASmallSaveCannotAskForGigabytes")
+set(wasm_skip_engine_resources "PngBomb.ALevelImageDeclaring8192SquareIsRefusedFromItsHeader")
+#   engine/base: two log tests capture the process's stderr by redirecting descriptor 2
+#     (GoogleTest's CaptureStderr), which does not reach what node prints.
+set(wasm_skip_engine_base "LogTest.TerminalShowsWarningsAndErrorsUnlessVerbose:LogTest.AnUnwritableFileIsRefusedAndLoggingGoesOn")
 set(wasm_skip_engine_audio "AudioMixerTest.MixesOnAnotherThreadWhileVoicesChange")
 set(wasm_unbuilt_sources ${CMAKE_SOURCE_DIR}/tests/game/core/SaveCrashTest.cpp)
 
