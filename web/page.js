@@ -16,7 +16,8 @@
     started: false,  // the game's first frame has run
     ended: null,     // the game's exit code once it has ended
     failed: null,    // why the game could not start
-    storage: "pending",  // "indexeddb", or "unavailable" (progress lasts until the page closes)
+    storage: "pending",  // "indexeddb", "unavailable" (progress lasts until the page closes),
+                         // or "test run" (?level: a fresh progress in memory)
     dataSaved: null,     // when the save folder last reached IndexedDB (ms since 1970)
     firstFrameAt: null,  // ms after navigation start
   };
@@ -45,6 +46,14 @@
     return /SwiftShader|llvmpipe|softpipe|Software/i.test(name);
   }
 
+  // ?level=N (with ?fixed=1 only) starts a test run on level N. It plays on a fresh progress
+  // kept in memory, so whatever the player has saved in this browser stays as it was.
+  function testLevel() {
+    const value = params.get("level");
+    return params.get("fixed") === "1" && value !== null && /^[1-9][0-9]{0,6}$/.test(value)
+      ? value : null;
+  }
+
   function gameArguments(gl) {
     const args = [];
     const number = (name) => {
@@ -52,6 +61,7 @@
       return value !== null && /^[0-9]+$/.test(value) ? value : null;
     };
     if (number("autoplay")) args.push("--autoplay", number("autoplay"));
+    if (testLevel()) args.push("--level", testLevel());
     if (number("seed")) args.push("--seed", number("seed"));
     if (number("frames")) args.push("--frames", number("frames"));
     if (params.get("fixed") === "1") args.push("--fixed-step");
@@ -71,10 +81,15 @@
            "play, but your progress is lost when the page closes.", 12);
   }
 
+  // Runs as soon as the game's script has run, so that IndexedDB is read while the game's
+  // files are still coming (the game starts once both are there).
   function mountDataFolder() {
-    phase("downloaded");
     const FS = Module.FS;
     FS.mkdir(dataFolder);
+    if (testLevel()) {
+      page.storage = "test run";
+      return;
+    }
     let indexedDbThere = false;
     try { indexedDbThere = !!window.indexedDB; } catch (error) { indexedDbThere = false; }
     if (!indexedDbThere) {
@@ -317,7 +332,8 @@
     window.Module = {
       canvas: canvas,
       arguments: args,
-      preRun: [mountDataFolder],
+      preInit: [mountDataFolder],
+      preRun: [() => phase("downloaded")],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       setStatus: progress,

@@ -35,6 +35,8 @@ std::string UsageText() {
          "  --monkey N            N random runs headless from random saves, checking the\n"
          "                        game's invariants after every frame (with --seed S)\n"
          "  --data-dir DIR        where the save files live\n"
+         "  --level N             for tests: start a fresh progress on level N (the data\n"
+         "                        folder must hold no save files)\n"
          "  --assets DIR          the game's resources\n"
          "  --seed S              seed of the random generator\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
@@ -95,6 +97,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
        [&](const std::string& v) {
          cl.assetsDir = v;
          return v.empty() ? "a folder" : "";
+       }},
+      {"--level",
+       [&](const std::string& v) {
+         return ParseNumber(v, cl.startLevel) && cl.startLevel > 0 && cl.startLevel <= 10'000'000
+                    ? ""
+                    : "a level number from 1 to 10000000";
        }},
       {"--seed",
        [&](const std::string& v) {

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MonkeyCommand.h"
+#include "app/StartLevel.h"
 #include "engine/app/Runtime.h"
 #include "engine/base/Log.h"
 #include "game/GameComponents.h"
@@ -130,6 +131,13 @@ int main(int argc, char** argv) {
     return 3;
   }
   OpenLogFile(options.dataDir);
+  if (cl.startLevel > 0) {
+    const std::string problem = unpark::WriteStartLevel(options.dataDir, cl.startLevel);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "unpark: %s\n", problem.c_str());
+      return 2;
+    }
+  }
 
   std::string platformError;
   std::unique_ptr<engine::Platform> platform = MakePlatform(cl, platformError);

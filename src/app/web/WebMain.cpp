@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/StartLevel.h"
 #include "app/web/WebHost.h"
 #include "app/web/WebSession.h"
 #include "game/GameComponents.h"
@@ -166,6 +167,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const unpark::CommandLine& cl = *parsed.options;
+
+  // The page passes --level only for test runs, and then keeps the data folder in memory.
+  if (cl.startLevel > 0) {
+    const std::string problem = unpark::WriteStartLevel(kData, cl.startLevel);
+    if (!problem.empty()) {
+      unpark_page_failed(problem.c_str());
+      return 2;
+    }
+  }
 
   engine::WebOptions web;
   web.fixedStep = page.fixedStep;

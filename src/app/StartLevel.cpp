@@ -1,0 +1,25 @@
+#include "app/StartLevel.h"
+
+#include <system_error>
+
+#include "game/core/PlayData.h"
+#include "game/core/SaveCodec.h"
+#include "game/core/SaveFolder.h"
+#include "game/core/SaveStore.h"
+
+namespace unpark {
+
+std::string WriteStartLevel(const std::filesystem::path& dataDir, int level) {
+  const SaveFolder folder(dataDir);
+  for (const char* name : {SaveStore::kPlayDataFile, SaveStore::kHouseDataFile}) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder.PathOf(name), ec) || ec)
+      return "--level starts a fresh progress and never replaces one, but " +
+             folder.PathOf(name).string() + " is there: give an empty --data-dir";
+  }
+  PlayData data;
+  data.Level(level);
+  return folder.Replace({{SaveStore::kPlayDataFile, SaveCodec().Encode(data)}});
+}
+
+}  // namespace unpark
