@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "game/core/HouseData.h"
 #include "game/core/PlayData.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/SaveFolder.h"
@@ -19,7 +20,9 @@ std::string WriteStartLevel(const std::filesystem::path& dataDir, int level) {
   }
   PlayData data;
   data.Level(level);
-  return folder.Replace({{SaveStore::kPlayDataFile, SaveCodec().Encode(data)}});
+  const SaveCodec codec;
+  return folder.Replace({{SaveStore::kPlayDataFile, codec.Encode(data)},
+                         {SaveStore::kHouseDataFile, codec.Encode(HouseData{})}});
 }
 
 }  // namespace unpark
