@@ -8,9 +8,10 @@ namespace unpark {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-  const auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
-                                   "--assets", "/a", "--seed", "7", "--autoplay", "3", "--size",
-                                   "1080x1920", "--screenshot", "shot.png", "--monkey", "40"});
+  const auto r =
+      ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/a",
+                        "--seed", "7", "--autoplay", "3", "--size", "1080x1920", "--screenshot",
+                        "shot.png", "--monkey", "40", "--level", "103"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& cl = *r.options;
   EXPECT_TRUE(cl.headless);
@@ -21,6 +22,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(cl.seed, 7u);
   EXPECT_EQ(cl.autoplay, 3);
   EXPECT_EQ(cl.monkey, 40);
+  EXPECT_EQ(cl.startLevel, 103);
   EXPECT_EQ(cl.width, 1080);
   EXPECT_EQ(cl.height, 1920);
   EXPECT_EQ(cl.screenshot, "shot.png");
@@ -41,6 +43,7 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
       {{"--autoplay", "many"}, "--autoplay"},
       {{"--monkey", "0"}, "--monkey expects a positive number of runs"},
       {{"--data-dir", ""}, "--data-dir"},
+      {{"--level", "0"}, "--level expects a level number"},
       {{"--lang", "fr"}, "zh or en"},
       {{"--lang"}, "--lang needs a value"},
   };

@@ -1,5 +1,5 @@
 // The bot plays in the page as on the desktop: ten levels won at fixed 1/60 s steps, its
-// lines on the console.
+// lines on the console; a test run on a chosen level leaves the player's progress alone.
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -17,6 +17,36 @@ test("?autoplay=10&fixed=1 wins ten levels", {timeout: 60000}, async () => {
     assert.equal(s.wins, 10);
     const won = page.consoleLines.filter((line) => /^level \d+: won in \d+ flicks/.test(line));
     assert.equal(won.length, 10, page.consoleLines.join("\n"));
+  } finally {
+    await browser.close();
+    await server.stop();
+    h.removeFolder(profile);
+  }
+});
+
+test("?level=N&fixed=1 plays level N on a progress of its own", {timeout: 60000}, async () => {
+  const server = await h.serve();
+  const {browser, profile} = await h.launch();
+  try {
+    // The player's progress: level 1 won and stored.
+    let page = await h.openPage(browser, server.url + "?autoplay=1&fixed=1");
+    await h.waitForState(page, (t) => t.ended === 0 && t.dataSaved !== null, 40, "level 1 won");
+    await page.close();
+
+    page = await h.openPage(browser, server.url + "?level=7&autoplay=1&fixed=1");
+    const s = await h.waitForState(page, (t) => t.ended !== null, 40, "the bot on level 7");
+    assert.equal(s.ended, 0, page.consoleLines.join("\n"));
+    assert.equal(s.storage, "test run");
+    assert.equal(s.level, 8);
+    assert.ok(page.consoleLines.some((line) => /^level 7: won in \d+ flicks/.test(line)),
+              page.consoleLines.join("\n"));
+    await page.close();
+
+    // Without ?fixed=1 the option is not a test run and is ignored; the stored level is kept.
+    page = await h.openPage(browser, server.url + "?level=7");
+    const player = await h.waitForState(page, (t) => t.started && t.level > 0, 30, "the game");
+    assert.equal(player.storage, "indexeddb");
+    assert.equal(player.level, 2);
   } finally {
     await browser.close();
     await server.stop();
