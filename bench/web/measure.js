@@ -1,11 +1,13 @@
 // The browser build's figures, measured in one run on this machine (headless Chromium with
 // SwiftShader, against the site served on 127.0.0.1):
 //   - bytes of the first visit as sent (gzip), by file
-//   - navigation to the first drawn frame, cold (fresh profile) and warm (service worker)
+//   - navigation to the first drawn frame, cold (fresh profile) and warm (service worker),
+//     the warm one several times (best and median: the machine is shared)
 //   - game logic per step (drawing left out) for the bot's first ten levels at fixed steps,
-//     beside the native headless run of the same levels
+//     and for the busiest level alone (?level=N), each beside the native headless run of the
+//     same levels in this run
 //   - frames per second at 540 x 960 CSS pixels, device pixel ratio 2
-//   node bench/web/measure.js [path of the native unpark]
+//   node bench/web/measure.js [path of the native unpark]   (UNPARK_RUNS=N: repeats, default 5)
 "use strict";
 
 const {execFileSync} = require("child_process");
@@ -15,7 +17,45 @@ const path = require("path");
 const zlib = require("zlib");
 const h = require("../../tests/web/harness.js");
 
+const {readPng} = require("../../tests/web/png.js");
+
 const nativeGame = process.argv[2] || path.join(h.root, "build", "unpark");
+const runs = Math.max(1, Number(process.env.UNPARK_RUNS) || 5);
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const spread = (values, digits = 0) =>
+  values.map((v) => v.toFixed(digits)).join(", ") + " (best " +
+  Math.min(...values).toFixed(digits) + ", median " + median(values).toFixed(digits) + ")";
+
+// Cars take two cells in width and at least two in length, so the lit cells that are not
+// fence (white), pedestrian path (red) or empty (black) tell how crowded a lot is.
+function carCells(file) {
+  const {rgba} = readPng(fs.readFileSync(file));
+  let cells = 0;
+  for (let i = 0; i + 3 < rgba.length; i += 4) {
+    const [r, g, b] = [rgba[i], rgba[i + 1], rgba[i + 2]];
+    const black = r === 0 && g === 0 && b === 0, white = r === 255 && g === 255 && b === 255;
+    if (!black && !white && !(r === 255 && g === 0 && b === 0)) ++cells;
+  }
+  return cells;
+}
+
+// The level the game plays from the most crowded lot picture (levels 1-104 use pictures 1-104).
+function busiestLevel() {
+  const folder = path.join(h.root, "assets", "Level");
+  let best = {level: 0, cells: -1};
+  for (const name of fs.readdirSync(folder)) {
+    const number = /^(\d+)\.png$/.exec(name);
+    if (!number || Number(number[1]) > 104) continue;
+    const cells = carCells(path.join(folder, name));
+    if (cells > best.cells) best = {level: Number(number[1]), cells};
+  }
+  return best;
+}
 
 // What the server sends on a first visit: every file of the site but the example host, each
 // gzipped as web/serve.js (and most static hosts) send it. The service worker fetches the big
@@ -45,15 +85,12 @@ async function firstVisit(browser, url) {
   return {firstFrameMs: s.firstFrameAt, phases};
 }
 
-async function warmVisit(browser, url) {
-  return firstVisit(browser, url);
-}
 
-async function logicPerStep(browser, url) {
-  const page = await h.openPage(browser, url + "?autoplay=10&fixed=1&seed=3");
+async function logicPerStep(browser, url, options = "autoplay=10") {
+  const page = await h.openPage(browser, url + "?" + options + "&fixed=1&seed=3");
   const s = await h.waitForState(page, (t) => t.ended !== null, 120, "the bot");
   await page.close();
-  return {ms: s.logicMsPerStep, frames: s.frame, won: s.autoplay.won};
+  return {ms: s.logicMsPerStep, frames: s.frame, won: s.autoplay.won, level: s.level};
 }
 
 function nativeMs(args) {
@@ -67,9 +104,29 @@ function nativeMs(args) {
 }
 
 // The native run of the same levels, its boot (a one-frame run) taken off.
-function nativeRun(frames) {
-  const boot = nativeMs(["--frames", "1"]);
-  return (nativeMs(["--autoplay", "10"]) - boot) / frames;
+function nativeRun(frames, args = ["--autoplay", "10"], start = []) {
+  const boot = nativeMs([...start, "--frames", "1"]);
+  return (nativeMs([...start, ...args]) - boot) / frames;
+}
+
+// The busiest level alone, in the page and natively, `runs` times each in turn.
+async function busiestLevelRuns(browser, url) {
+  const busiest = busiestLevel();
+  const level = ["--level", String(busiest.level)];
+  const web = [], native = [], ratio = [];
+  let steps = 0;
+  for (let i = 0; i < runs; ++i) {
+    const logic = await logicPerStep(browser, url, "level=" + busiest.level + "&autoplay=1");
+    if (logic.won !== 1 || logic.level !== busiest.level + 1)
+      throw new Error("the bot did not win level " + busiest.level + " (" + JSON.stringify(logic) +
+                      ")");
+    web.push(logic.ms);
+    steps = logic.frames;
+    if (!fs.existsSync(nativeGame)) continue;
+    native.push(nativeRun(logic.frames, ["--autoplay", "1"], level));
+    ratio.push(web[i] / native[i]);
+  }
+  return {busiest, steps, web, native, ratio};
 }
 
 async function framesPerSecond(browser, url) {
@@ -101,15 +158,25 @@ async function framesPerSecond(browser, url) {
     const visit = await firstVisit(browser, server.url);
     console.log("navigation to the first frame, cold: " + visit.firstFrameMs.toFixed(0) + " ms " +
                 JSON.stringify(visit.phases));
-    const warm = await warmVisit(browser, server.url);
-    console.log("navigation to the first frame, warm: " + warm.firstFrameMs.toFixed(0) + " ms " +
-                JSON.stringify(warm.phases));
+    const warm = [];
+    for (let i = 0; i < runs; ++i) {
+      const visit = await firstVisit(browser, server.url);
+      warm.push(visit.firstFrameMs);
+      console.log("  warm visit " + (i + 1) + ": " + JSON.stringify(visit.phases));
+    }
+    console.log("navigation to the first frame, warm: " + spread(warm) + " ms");
     const logic = await logicPerStep(browser, server.url);
     console.log("logic per step in the browser: " + logic.ms.toFixed(3) + " ms over " +
                 logic.frames + " steps (" + logic.won + " levels won)");
     if (fs.existsSync(nativeGame))
       console.log("native headless run of the same levels: " +
                   nativeRun(logic.frames).toFixed(3) + " ms per step");
+    const busy = await busiestLevelRuns(browser, server.url);
+    console.log("busiest level " + busy.busiest.level + " (" + busy.busiest.cells + " car cells), " +
+                busy.steps + " steps: logic per step in the browser " + spread(busy.web, 3) + " ms");
+    if (busy.native.length)
+      console.log("  natively in the same run " + spread(busy.native, 3) + " ms; ratio " +
+                  spread(busy.ratio, 2));
     console.log("frames per second at 540 x 960, DPR 2: " +
                 (await framesPerSecond(browser, server.url)).toFixed(1));
   } finally {
