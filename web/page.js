@@ -54,7 +54,7 @@
       ? value : null;
   }
 
-  function gameArguments(gl) {
+  function gameArguments() {
     const args = [];
     const number = (name) => {
       const value = params.get(name);
@@ -68,7 +68,6 @@
     // The game names the languages it has; without ?lang it follows the browser's.
     const lang = params.get("lang");
     if (lang) args.push("--lang", lang);
-    if (softwareGl(gl)) args.push("--no-antialias");
     return args;
   }
 
@@ -84,6 +83,7 @@
   // Runs as soon as the game's script has run, so that IndexedDB is read while the game's
   // files are still coming (the game starts once both are there).
   function mountDataFolder() {
+    if (page.failed) return;
     const FS = Module.FS;
     FS.mkdir(dataFolder);
     if (testLevel()) {
@@ -316,24 +316,47 @@
   const phases = window.unparkPhases = {};
   const phase = (name) => { phases[name] = Math.round(performance.now()); };
 
-  function start() {
-    phase("start");
+  function noWebGl2() {
+    fail("Unpark draws with WebGL 2, which this browser does not offer or has switched off. " +
+         "Try an up-to-date Chrome, Firefox, Safari or Edge, and check that hardware " +
+         "acceleration is on.");
+  }
+
+  // The first WebGL context of a page is slow to make (tens of ms, hundreds on a busy
+  // machine), so the trial one is made once the game's files are on their way: the browser
+  // fetches and compiles them meanwhile. A browser that has switched WebGL 2 off is only found
+  // out here; the game then does not start.
+  function probeWebGl() {
     const gl = document.createElement("canvas").getContext("webgl2");
     if (!gl) {
-      fail("Unpark draws with WebGL 2, which this browser does not offer or has switched off. " +
-           "Try an up-to-date Chrome, Firefox, Safari or Edge, and check that hardware " +
-           "acceleration is on.");
+      noWebGl2();
+      Module.noInitialRun = true;
       return;
     }
-    const args = gameArguments(gl);
+    Module.unparkSoftwareGl = softwareGl(gl);
     const loseContext = gl.getExtension("WEBGL_lose_context");
     if (loseContext) loseContext.loseContext();
+  }
 
+  function start() {
+    phase("start");
+    if (typeof WebGL2RenderingContext === "undefined") {
+      noWebGl2();
+      return;
+    }
     window.Module = {
       canvas: canvas,
-      arguments: args,
-      preInit: [mountDataFolder],
-      preRun: [() => phase("downloaded")],
+      arguments: gameArguments(),
+      preInit: [() => {
+        probeWebGl();
+        mountDataFolder();
+      }],
+      preRun: [() => {
+        phase("downloaded");
+        // Nothing is left to show progress for; without a status callback the game also
+        // starts at once instead of after two timer rounds.
+        Module.setStatus = null;
+      }],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       setStatus: progress,
@@ -342,6 +365,7 @@
       unparkEnded: ended,
       unparkWriteBack: writeBack,
       onRuntimeInitialized: () => {
+        if (page.failed) return;
         phase("runtime");
         requestAnimationFrame(() => requestAnimationFrame(started));
       },

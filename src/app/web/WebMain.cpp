@@ -41,12 +41,14 @@ EM_JS(char*, unpark_browser_language, (), {
   stringToUTF8(language, text, size);
   return text;
 });
+// A software WebGL (no graphics card) would lose its frame rate to smoothed edges; the page
+// finds out while the game's files download.
+EM_JS(int, unpark_page_software_gl, (), { return Module.unparkSoftwareGl ? 1 : 0; });
 // clang-format on
 
-// Options only the page has: fixed 1/60 s steps, and no smoothing on a software WebGL.
+// Options only the page has: fixed 1/60 s steps.
 struct PageOptions {
   bool fixedStep = false;
-  bool antialias = true;
 };
 
 std::vector<std::string> TakePageOptions(std::vector<std::string> args, PageOptions& page) {
@@ -54,8 +56,6 @@ std::vector<std::string> TakePageOptions(std::vector<std::string> args, PageOpti
   for (std::string& arg : args) {
     if (arg == "--fixed-step")
       page.fixedStep = true;
-    else if (arg == "--no-antialias")
-      page.antialias = false;
     else
       rest.push_back(std::move(arg));
   }
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
 
   engine::WebOptions web;
   web.fixedStep = page.fixedStep;
-  web.antialias = page.antialias;
+  web.antialias = !unpark_page_software_gl();
   web.dataDir = kData;
   std::string error;
   std::unique_ptr<engine::WebPlatform> platform = engine::WebPlatform::Create(web, error);
