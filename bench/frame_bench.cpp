@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "SourcePaths.h"
 #include "engine/app/Runtime.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"

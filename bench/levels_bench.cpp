@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SourcePaths.h"
 #include "solver/FlickPlan.h"
 #include "solver/FlickRule.h"
 #include "solver/LotDecoder.h"

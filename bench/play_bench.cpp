@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SourcePaths.h"
 #include "engine/app/Runtime.h"
 #include "engine/base/Log.h"
 #include "engine/resources/PngDecoder.h"

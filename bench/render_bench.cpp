@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "SourcePaths.h"
 #include "engine/app/Runtime.h"
 #include "engine/base/Log.h"
 #include "engine/resources/PngDecoder.h"

@@ -13,17 +13,18 @@ function(unpark_library name dirs)
     list(APPEND sources ${found})
   endforeach()
   if(sources)
-    # stb's single-file libraries leave short macros defined (L, C, R): their translation units
-    # must never share a unity batch with other sources. Their bit readers rely on integers
-    # wrapping (a 31-bit code length shifts into the sign), which -fwrapv makes defined, so the
-    # sanitizer build does not stop on a damaged file there.
+    # stb's single-file libraries compile on their own (see unpark_unity). Their bit readers
+    # rely on integers wrapping (a 31-bit code length shifts into the sign), which -fwrapv makes
+    # defined, so the sanitizer build does not stop on a damaged file there.
     set(stb_units ${sources})
     list(FILTER stb_units INCLUDE REGEX "/Stb[A-Za-z]*\\.cpp$")
     if(stb_units)
-      set_source_files_properties(${stb_units} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON
-                                  COMPILE_OPTIONS "-fwrapv;-fno-sanitize=shift")
+      set_source_files_properties(${stb_units} PROPERTIES COMPILE_OPTIONS
+                                                          "-fwrapv;-fno-sanitize=shift")
     endif()
-    add_library(${name} STATIC ${sources})
+    unpark_unity(${name} units ${sources})
+    add_library(${name} STATIC ${units})
+    unpark_unity_target(${name})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
@@ -38,7 +39,9 @@ endfunction()
 function(unpark_tests root)
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/support/*.cpp)
   if(support)
-    add_library(test_support STATIC ${support})
+    unpark_unity(test_support units ${support})
+    add_library(test_support STATIC ${units})
+    unpark_unity_target(test_support)
     target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(test_support PUBLIC game platform_headless GTest::gtest GTest::gmock)
   else()
@@ -60,7 +63,9 @@ function(unpark_tests root)
     endif()
     string(REPLACE "/" "_" tname "test_${rel}")
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
-    add_executable(${tname} ${srcs})
+    unpark_unity(${tname} units ${srcs})
+    add_executable(${tname} ${units})
+    unpark_unity_target(${tname})
     # Engine and solver tests link only the library they test, so each can be built and run
     # while the rest of the tree is being worked on.
     string(REGEX MATCH "^engine/([a-z]+)" engine_dir "${rel}")
@@ -89,4 +94,103 @@ function(unpark_benchmarks root)
     target_include_directories(bench_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(bench_${stem} PRIVATE game platform_headless benchmark::benchmark)
   endforeach()
+endfunction()
+
+
+# Unity builds: a target's sources are compiled in batches, one unit including several
+# sources, so the headers they share (the standard library, glm, GoogleTest, the scene) are
+# parsed and their templates compiled once per batch instead of once per source; that is most of
+# what building this tree costs. Each batch names its sources relative to the tree's root, so
+# it reads the same in every clone and the compiler cache serves one clone from another (CMake's
+# own UNITY_BUILD writes absolute paths). Off builds every source on its own, which is how to
+# check that a source includes what it uses.
+option(UNPARK_UNITY "Compile each target's sources in batches" ON)
+set(UNPARK_UNITY_BATCH 8 CACHE STRING "Sources in one batch of a unity build")
+
+# Sources that do not share a unit with others: each defines a name that another source of
+# its folder defines too (helpers of an unnamed namespace), or leaves a using-declaration
+# behind. They compile on their own, as without unity builds.
+set(UNPARK_UNITY_ALONE
+    src/engine/resources/WavDecoder.cpp
+    src/game/bot/LotReader.cpp
+    src/game/core/NrbfWriter.cpp
+    src/game/meta/SignPage.cpp
+    tests/engine/anim/AnimationTest.cpp
+    tests/engine/anim/ParticleSystemTest.cpp
+    tests/engine/resources/ResourcesTest.cpp
+    tests/engine/resources/WavDecoderTest.cpp
+    tests/game/house/HousePageTipsTest.cpp
+    tests/game/level/WalkPathTest.cpp
+    tests/render/LayoutTest.cpp)
+
+# Sets out_var to what target compiles for the given sources: batches of up to
+# UNPARK_UNITY_BATCH sources of one folder each, and the sources that are alone in theirs.
+function(unpark_unity target out_var)
+  set(sources ${ARGN})
+  if(NOT UNPARK_UNITY)
+    set(${out_var} ${sources} PARENT_SCOPE)
+    return()
+  endif()
+  list(SORT sources)
+  set(units "")
+  set(folders "")
+  foreach(source ${sources})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    # stb's single-file libraries leave short macros defined (L, C, R): their units never share
+    # a batch with other sources.
+    if(relative IN_LIST UNPARK_UNITY_ALONE OR relative MATCHES "/Stb[A-Za-z]*\\.cpp$")
+      list(APPEND units ${source})
+      continue()
+    endif()
+    get_filename_component(folder ${relative} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT key IN_LIST folders)
+      list(APPEND folders ${key})
+      set(in_${key} "")
+    endif()
+    list(APPEND in_${key} ${relative})
+  endforeach()
+  set(index 0)
+  foreach(key ${folders})
+    # As even as the batch size allows, so that no batch is left with a single source.
+    list(LENGTH in_${key} count)
+    math(EXPR batch_count "(${count} + ${UNPARK_UNITY_BATCH} - 1) / ${UNPARK_UNITY_BATCH}")
+    set(content "")
+    set(seen 0)
+    set(first "")
+    set(batch_index 0)
+    foreach(relative ${in_${key}})
+      string(APPEND content "#include \"${relative}\"\n")
+      math(EXPR seen "${seen} + 1")
+      if(NOT first)
+        set(first ${relative})
+      endif()
+      math(EXPR batch_end "((${batch_index} + 1) * ${count} + ${batch_count} - 1) / ${batch_count}")
+      if(seen EQUAL batch_end)
+        if(first STREQUAL relative)
+          list(APPEND units ${CMAKE_SOURCE_DIR}/${relative})
+        else()
+          set(batch ${CMAKE_BINARY_DIR}/unity/${target}_${index}.cpp)
+          file(CONFIGURE OUTPUT ${batch}
+               CONTENT "// One unit of ${target}, generated by CMake.\n${content}" @ONLY)
+          list(APPEND units ${batch})
+          math(EXPR index "${index} + 1")
+        endif()
+        set(content "")
+        set(first "")
+        math(EXPR batch_index "${batch_index} + 1")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_var} ${units} PARENT_SCOPE)
+endfunction()
+
+# What a target compiled from batches needs: the tree's root on the include path, for the
+# batches' includes, and no warning about types of an unnamed namespace in "included files" (the
+# warning is meant for headers; in a batch every source is an included file).
+function(unpark_unity_target target)
+  if(UNPARK_UNITY)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 
+#include "SourcePaths.h"
+
 namespace unpark {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "SourcePaths.h"
+
 std::filesystem::path AssetFile::Root() {
   const char* fromEnvironment = std::getenv("UNPARK_ASSETS");
   return fromEnvironment && *fromEnvironment ? fromEnvironment : UNPARK_SOURCE_ASSETS;

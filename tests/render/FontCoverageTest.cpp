@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "SourcePaths.h"
 #include "engine/ui/Text.h"
 #include "render/FontFace.h"
 #include "render/Renderer.h"

@@ -6,6 +6,7 @@
 
 #include "GameShotFixture.h"
 #include "OffscreenScene.h"
+#include "SourcePaths.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/RectTransform.h"

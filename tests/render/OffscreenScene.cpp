@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "SourcePaths.h"
 #include "engine/ui/RectTransform.h"
 
 namespace render::testing {

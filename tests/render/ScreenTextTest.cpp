@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SourcePaths.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

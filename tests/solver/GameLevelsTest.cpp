@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SourcePaths.h"
 #include "solver/LotDecoder.h"
 #include "solver/LotText.h"
 #include "solver/Solver.h"

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "SourcePaths.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/GameComponents.h"

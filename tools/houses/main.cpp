@@ -10,6 +10,7 @@
 #include "Economy.h"
 #include "HouseDesign.h"
 #include "HouseSceneAssets.h"
+#include "SourcePaths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SourcePaths.h"
 #include "levels/Arguments.h"
 #include "levels/LevelFolder.h"
 #include "levels/LevelProof.h"

@@ -8,6 +8,7 @@
 
 #include "OggFile.h"
 #include "SoundBank.h"
+#include "SourcePaths.h"
 
 namespace {
 

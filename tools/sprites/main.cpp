@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "SourcePaths.h"
 #include "SpriteCatalogue.h"
 #include "SpriteWriter.h"
 

@@ -10,6 +10,7 @@
 #include "CarTemplates.h"
 #include "LotTemplates.h"
 #include "SkinModels.h"
+#include "SourcePaths.h"
 #include "TemplateSet.h"
 #include "ThemeTemplates.h"
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "SourcePaths.h"
 #include "engine/base/Log.h"
 #include "engine/resources/PngDecoder.h"
 #include "engine/resources/SpriteSidecar.h"
@@ -63,11 +64,7 @@ Resources::~Resources() = default;
 
 std::string Resources::DefaultRoot() {
   if (const char* env = std::getenv("UNPARK_ASSETS"); env && *env) return env;
-#ifdef UNPARK_SOURCE_ASSETS
   return UNPARK_SOURCE_ASSETS;
-#else
-  return "assets";
-#endif
 }
 
 void Resources::SetRoot(std::string root) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "AssetFolder.h"
+#include "SourcePaths.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BotScenario.h"
+#include "SourcePaths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"

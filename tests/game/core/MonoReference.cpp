@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "SourcePaths.h"
+
 namespace {
 
 std::string Quote(const std::string& text) {
@@ -34,7 +36,8 @@ MonoReference& MonoReference::Instance() {
 MonoReference::MonoReference() {
   // The assembly's name is the library name the saves carry: "Unpark, Version=0.0.0.0, ...".
   program_ = folder_ / "Unpark.exe";
-  auto source = std::filesystem::path(__FILE__).parent_path() / "../../mono/SaveReference.cs";
+  auto source = std::filesystem::path(UNPARK_SOURCE_ASSETS).parent_path() / "tests" / "mono" /
+                "SaveReference.cs";
   buildProblem_ = Shell("mcs -nowarn:414 -out:" + Quote(program_.string()) + " " +
                         Quote(source.lexically_normal().string()));
   if (!buildProblem_.empty()) {

@@ -6,10 +6,13 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "SourcePaths.h"
+
 namespace save_test {
 
 std::filesystem::path CorpusPath(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path() / "corpus" / name;
+  return std::filesystem::path(UNPARK_SOURCE_ASSETS).parent_path() / "tests" / "game" / "core" /
+         "corpus" / name;
 }
 
 Bytes Corpus(const std::string& name) {

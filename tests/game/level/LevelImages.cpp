@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "SourcePaths.h"
 #include "engine/resources/PngDecoder.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SourcePaths.h"
 #include "engine/base/Log.h"
 #include "engine/base/Texture.h"
 #include "engine/resources/Resources.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SimulatedPlayer.h"
+#include "SourcePaths.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"

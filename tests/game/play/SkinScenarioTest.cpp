@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "LotScenario.h"
+#include "SourcePaths.h"
 #include "engine/scene/MeshRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/play/Car.h"

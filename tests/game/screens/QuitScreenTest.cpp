@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ScreenScenario.h"
+#include "SourcePaths.h"
 #include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"

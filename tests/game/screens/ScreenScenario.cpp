@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "SourcePaths.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"

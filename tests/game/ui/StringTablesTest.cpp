@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "SourcePaths.h"
 #include "engine/resources/StringTable.h"
 
 namespace {
