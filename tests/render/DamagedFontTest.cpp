@@ -8,6 +8,7 @@
 #include <iterator>
 #include <random>
 
+#include "SourcePaths.h"
 #include "engine/base/Log.h"
 #include "render/FontFace.h"
 #include "render/Renderer.h"
