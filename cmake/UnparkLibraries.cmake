@@ -1,8 +1,9 @@
 # Helpers that keep the build files short: a library is a folder of sources, a test
 # executable is a folder of tests. New files are picked up on the next build.
 
+# EXCLUDE drops the sources whose path matches a regular expression (before they are batched).
 function(unpark_library name dirs)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "EXCLUDE" "DEPS" ${ARGN})
   set(sources "")
   foreach(dir ${dirs})
     if(ARG_RECURSE)
@@ -12,6 +13,9 @@ function(unpark_library name dirs)
     endif()
     list(APPEND sources ${found})
   endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(sources)
     # stb's single-file libraries compile on their own (see unpark_unity). Their bit readers
     # rely on integers wrapping (a 31-bit code length shifts into the sign), which -fwrapv makes

@@ -59,10 +59,7 @@ unpark_library(game src/game DEPS engine solver RECURSE)
 
 # The browser gives WebGL 2 through the canvas; the offscreen EGL context of the desktop's
 # tests has no place here.
-unpark_library(render src/render DEPS engine)
-get_target_property(render_sources render SOURCES)
-list(FILTER render_sources EXCLUDE REGEX "/OffscreenContext\\.cpp$")
-set_property(TARGET render PROPERTY SOURCES ${render_sources})
+unpark_library(render src/render DEPS engine EXCLUDE "/OffscreenContext\\.cpp$")
 
 unpark_library(platform_web src/platform/web DEPS engine_app render)
 # The command line parser is shared with the desktop: the page passes its URL parameters as
