@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "OffscreenScene.h"
+#include "SourcePaths.h"
 #include "engine/resources/PngDecoder.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
