@@ -40,22 +40,7 @@ add_compile_definitions(UNPARK_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
 
 include(cmake/UnparkLibraries.cmake)
 
-unpark_library(engine_base     src/engine/base      DEPS glm::glm nlohmann_json::nlohmann_json)
-unpark_library(engine_scene    "src/engine/scene;src/engine/routine" DEPS engine_base)
-unpark_library(engine_physics  src/engine/physics   DEPS engine_scene)
-unpark_library(engine_ui       src/engine/ui        DEPS engine_scene)
-unpark_library(engine_tween    src/engine/tween     DEPS engine_scene engine_ui)
-unpark_library(engine_anim     src/engine/anim      DEPS engine_scene)
-unpark_library(engine_audio    src/engine/audio     DEPS engine_scene)
-unpark_library(engine_input    src/engine/input     DEPS engine_scene engine_physics engine_ui)
-unpark_library(engine_resources src/engine/resources DEPS engine_scene)
-add_library(engine INTERFACE)
-target_link_libraries(engine INTERFACE engine_scene engine_physics engine_ui engine_tween
-                      engine_anim engine_audio engine_input engine_resources)
-unpark_library(engine_app      src/engine/app       DEPS engine)
-unpark_library(platform_headless src/platform/headless DEPS engine_app)
-unpark_library(solver src/solver DEPS engine_base)
-unpark_library(game src/game DEPS engine solver RECURSE)
+include(cmake/UnparkGameLibraries.cmake)
 
 # The browser gives WebGL 2 through the canvas; the offscreen EGL context of the desktop's
 # tests has no place here.
