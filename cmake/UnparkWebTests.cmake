@@ -49,8 +49,10 @@ set(wasm_unbuilt_sources ${CMAKE_SOURCE_DIR}/tests/game/core/SaveCrashTest.cpp)
 
 # Node gets the real file system (the assets and the test data where they lie, temporary
 # folders under /tmp), the environment the tests read (UNPARK_ASSETS), and the exit status.
+# The suites link at -O1: the objects are the site's -O2 ones, and the post-link optimiser that
+# -O2 runs costs about 18 s per suite (1 s at -O1) while the suites run no slower.
 set(wasm_test_link_options
-  -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+  -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB --pre-js ${CMAKE_SOURCE_DIR}/cmake/WasmTestEnvironment.js)
 # Node 20 refuses the flag emscripten's own emulator setting passes; this one runs the output.
 set(wasm_test_emulator ${UNPARK_NODE} --no-experimental-fetch)
