@@ -43,7 +43,8 @@ std::string UsageText() {
          "  --seed S              seed of the random generator\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
          "  --screenshot FILE     write a PNG of the last frame and exit\n"
-         "  --lang zh|en          the screens' language (default: the locale's, else zh)\n"
+         "  --lang zh|en          the screens' language (default: zh for a Chinese locale,\n"
+         "                        en for any other, zh when the locale names none)\n"
          "  --verbose             print every log line, not only warnings and errors\n"
          "  --version             print the version\n"
          "  --help                this text\n"
@@ -64,7 +65,11 @@ std::string LanguageOfLocale(const std::string& locale) {
   const std::string language = locale.substr(0, locale.find_first_of("_-.@"));
   std::string lower;
   for (char c : language) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower == "en" ? "en" : Languages().front();
+  if (lower == "zh") return "zh";
+  // A plain C or POSIX locale says nothing about the player's language.
+  if (lower.empty() || lower == "c" || lower == "posix") return Languages().front();
+  // Whoever reads neither of the game's languages reads English more likely than Chinese.
+  return "en";
 }
 
 std::string ChooseLanguage(const std::string& asked) {

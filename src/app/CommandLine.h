@@ -38,8 +38,9 @@ std::string VersionText();
 
 // The languages the game's screens are written in; the first is the default.
 const std::vector<std::string>& Languages();
-// The language of a locale name as the environment or a browser gives it ("en_GB.UTF-8",
-// "en-US", "zh_CN", "C"): English for an English locale, otherwise the default, Chinese.
+// The language of a locale name as the environment gives it ("en_GB.UTF-8", "de_DE", "zh_CN",
+// "C"): Chinese for a Chinese locale, English for any other named language, and the default,
+// Chinese, for a locale that names none ("C", "POSIX", "").
 std::string LanguageOfLocale(const std::string& locale);
 // The screens' language: the one asked for when given, else the environment's locale
 // (LC_ALL, then LC_MESSAGES, then LANG; the first that is set decides).

@@ -62,7 +62,7 @@ TEST(CommandLineTest, DataFolderFollowsXdgThenHome) {
   EXPECT_EQ(DefaultDataDir(), "/home/p/.local/share/unpark");
 }
 
-TEST(CommandLineTest, LanguageFlagThenLocaleThenChinese) {
+TEST(CommandLineTest, LanguageFlagThenLocaleChineseOnlyForChinese) {
   const auto r = ParseCommandLine({"--lang", "en", "--verbose", "--version"});
   ASSERT_TRUE(r.options) << r.error;
   EXPECT_EQ(r.options->language, "en");
@@ -72,10 +72,12 @@ TEST(CommandLineTest, LanguageFlagThenLocaleThenChinese) {
   const struct {
     const char* locale;
     const char* language;
-  } locales[] = {{"en_GB.UTF-8", "en"}, {"en-US", "en"},       {"EN", "en"},
-                 {"en@euro", "en"},     {"zh_CN.UTF-8", "zh"}, {"zh-TW", "zh"},
-                 {"C.UTF-8", "zh"},     {"POSIX", "zh"},       {"", "zh"},
-                 {"eng", "zh"}};
+  } locales[] = {
+      {"en_GB.UTF-8", "en"}, {"en-US", "en"}, {"EN", "en"},          {"en@euro", "en"},
+      {"zh_CN.UTF-8", "zh"}, {"zh-TW", "zh"}, {"ZH_hk", "zh"},       {"zh-Hant-TW", "zh"},
+      {"zh", "zh"},          {"de_DE", "en"}, {"fr_FR.UTF-8", "en"}, {"es-ES", "en"},
+      {"ja_JP", "en"},       {"eng", "en"},   {"zhx", "en"},         {"C.UTF-8", "zh"},
+      {"C", "zh"},           {"POSIX", "zh"}, {"", "zh"}};
   for (const auto& l : locales) EXPECT_EQ(LanguageOfLocale(l.locale), l.language) << l.locale;
 
   unsetenv("LC_ALL");
@@ -85,6 +87,8 @@ TEST(CommandLineTest, LanguageFlagThenLocaleThenChinese) {
   EXPECT_EQ(ChooseLanguage("zh"), "zh");
   setenv("LC_ALL", "zh_CN.UTF-8", 1);  // LC_ALL overrides LANG
   EXPECT_EQ(ChooseLanguage(""), "zh");
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  EXPECT_EQ(ChooseLanguage(""), "en");
   unsetenv("LC_ALL");
   unsetenv("LANG");
   EXPECT_EQ(ChooseLanguage(""), "zh");
