@@ -72,12 +72,25 @@ TEST(CommandLineTest, LanguageFlagThenLocaleChineseOnlyForChinese) {
   const struct {
     const char* locale;
     const char* language;
-  } locales[] = {
-      {"en_GB.UTF-8", "en"}, {"en-US", "en"}, {"EN", "en"},          {"en@euro", "en"},
-      {"zh_CN.UTF-8", "zh"}, {"zh-TW", "zh"}, {"ZH_hk", "zh"},       {"zh-Hant-TW", "zh"},
-      {"zh", "zh"},          {"de_DE", "en"}, {"fr_FR.UTF-8", "en"}, {"es-ES", "en"},
-      {"ja_JP", "en"},       {"eng", "en"},   {"zhx", "en"},         {"C.UTF-8", "zh"},
-      {"C", "zh"},           {"POSIX", "zh"}, {"", "zh"}};
+  } locales[] = {{"en_GB.UTF-8", "en"},
+                 {"en-US", "en"},
+                 {"EN", "en"},
+                 {"en@euro", "en"},
+                 {"zh_CN.UTF-8", "zh"},
+                 {"zh-TW", "zh"},
+                 {"ZH_hk", "zh"},
+                 {"zh-Hant-TW", "zh"},
+                 {"zh", "zh"},
+                 {"de_DE", "en"},
+                 {"fr_FR.UTF-8", "en"},
+                 {"es-ES", "en"},
+                 {"ja_JP", "en"},
+                 {"eng", "en"},
+                 {"zhx", "en"},
+                 {"C.UTF-8", "zh"},
+                 {"C", "zh"},
+                 {"POSIX", "zh"},
+                 {"", "zh"}};
   for (const auto& l : locales) EXPECT_EQ(LanguageOfLocale(l.locale), l.language) << l.locale;
 
   unsetenv("LC_ALL");
