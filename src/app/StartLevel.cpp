@@ -5,7 +5,7 @@
 #include "game/core/HouseData.h"
 #include "game/core/PlayData.h"
 #include "game/core/SaveCodec.h"
-#include "game/core/SaveFolder.h"
+#include "storage/SaveFolder.h"
 #include "game/core/SaveStore.h"
 
 namespace unpark {

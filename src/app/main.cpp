@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "game/GameComponents.h"
 #include "game/bot/AutoplayBot.h"
-#include "game/core/FolderLock.h"
+#include "storage/FolderLock.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 

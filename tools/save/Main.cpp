@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/FolderLock.h"
+#include "storage/FolderLock.h"
 #include "game/core/HouseDataGraph.h"
 #include "game/core/NrbfReader.h"
 #include "game/core/PlayDataGraph.h"
 #include "game/core/SaveCodec.h"
-#include "game/core/SaveFolder.h"
+#include "storage/SaveFolder.h"
 #include "game/core/SaveJson.h"
 #include "game/core/SaveStore.h"
 

@@ -18,7 +18,7 @@
 #include "game/GameComponents.h"
 #include "game/bridge/AndroidControl.h"
 #include "game/core/SaveCodec.h"
-#include "game/core/SaveFolder.h"
+#include "storage/SaveFolder.h"
 #include "game/core/SaveStore.h"
 
 namespace {
@@ -180,7 +180,6 @@ int main(int argc, char** argv) {
   engine::WebOptions web;
   web.fixedStep = page.fixedStep;
   web.antialias = !unpark_page_software_gl();
-  web.dataDir = kData;
   std::string error;
   std::unique_ptr<engine::WebPlatform> platform = engine::WebPlatform::Create(web, error);
   if (!platform) {

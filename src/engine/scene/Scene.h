@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct Application {
   std::string platform = "Desktop";
   bool quitRequested = false;
   int exitCode = 0;
+  // Set by a platform that copies the data folder elsewhere (the browser keeps it in memory
+  // and stores it in the page's database): called after the game changed a file in it.
+  std::function<void()> dataFolderWritten;
   void Quit(int code = 0) {
     quitRequested = true;
     exitCode = code;

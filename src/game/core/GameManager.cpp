@@ -44,10 +44,18 @@ void GameManager::DeclareFields(engine::FieldSet& fields) {
   fields.Add("carColors", carColors);
 }
 
+GameManager::GameManager() {
+  // The progress saves itself through its owner the moment a property changes.
+  data.OnChange([this] { SaveData(); });
+}
+
 void GameManager::Awake() {
   Instance = this;
   HouseManager = ::HouseManager::Load(scene().System<engine::Resources>());
-  saveStore = SaveStore(scene().application().persistentDataPath, EngineLogSink());
+  engine::Application& app = scene().application();
+  saveStore = SaveStore(app.persistentDataPath, EngineLogSink(), {}, [&app] {
+    if (app.dataFolderWritten) app.dataFolderWritten();
+  });
   saveStore.SetHouseCheck(HouseProblem);
   LoadData();
   if (!saveStore.Folder().empty()) pendingNotice_ = saveStore.SavingBlocked();

@@ -22,12 +22,10 @@ class HouseManager;
 // Starts the game and owns the saved progress for the whole run. When created it loads the
 // saves, takes the main camera and asks the host for the splash and the banner; one frame
 // after it starts it builds the saved level and opens the in-level screen.
-//
-// Instance and SaveData stay inline: PlayData's setters call them, and keeping them out of
-// the component's object file lets the save tools link the save code alone.
 class GameManager : public engine::Component {
  public:
   ENGINE_COMPONENT(GameManager)
+  GameManager();
   void DeclareFields(engine::FieldSet& fields) override;
 
   static inline GameManager* Instance = nullptr;

@@ -4,7 +4,7 @@
 
 #include "game/core/HouseData.h"
 #include "game/core/NrbfGraph.h"
-#include "game/core/ReadResult.h"
+#include "storage/ReadResult.h"
 #include "game/core/SaveFormat.h"
 
 // Turns a HouseData into the object graph "House.bin" holds and back.

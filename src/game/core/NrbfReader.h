@@ -11,7 +11,7 @@
 
 #include "game/core/NrbfGraph.h"
 #include "game/core/NrbfInput.h"
-#include "game/core/ReadResult.h"
+#include "storage/ReadResult.h"
 
 // Reads one message of the .NET binary serialization format into a graph. Everything after the
 // message-end record is ignored, so files that were overwritten in place with a shorter message

@@ -4,8 +4,6 @@
 #include <climits>
 #include <utility>
 
-#include "game/core/GameManager.h"
-
 PlayData::PlayData() : cars(kCarCount, false), house(kThemeCount, false), days(kSignInDays, false) {
   cars[0] = true;
   house[0] = true;
@@ -13,13 +11,6 @@ PlayData::PlayData() : cars(kCarCount, false), house(kThemeCount, false), days(k
   tasks.emplace_back("完成关卡数量", 0, 5, 150, false);
   tasks.emplace_back("开出汽车数量", 0, 50, 50, false);
   tasks.emplace_back("平稳通过关卡数", 0, 10, 250, false);
-}
-
-void PlayData::Save() const {
-  // Only the game manager's own progress is saved; copies (tools, tests) just change.
-  if (GameManager::Instance != nullptr && &GameManager::Instance->data == this) {
-    GameManager::Instance->SaveData();
-  }
 }
 
 void PlayData::Level(int value) {

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "game/core/SaveTrigger.h"
 #include "game/core/StringList.h"
 #include "game/core/Task.h"
 
 class PlayDataGraph;
 
 // The player's progress; the root of "Car.bin". Each property is a getter and a setter of the
-// same name (`Level()`, `Level(5)`). Every setter stores the value and then saves both save files
-// through the game manager, so progress reaches the disk the moment it changes. Changing an
+// same name (`Level()`, `Level(5)`). Every setter stores the value and then asks its owner to
+// save (see OnChange), so progress reaches the disk the moment it changes. Changing an
 // element in place (`Cars()[3] = true`, `DaysList().Add(key)`, a task's field) saves nothing by
 // itself; it is stored with the next save, whoever triggers it.
 class PlayData {
@@ -67,6 +68,10 @@ class PlayData {
   int Key() const { return key; }
   void Key(int value);
 
+  // Called after every setter; the game manager saves both files there. A value without one
+  // (a tool's, a test's) just changes.
+  void OnChange(std::function<void()> save) { saveTrigger.Set(std::move(save)); }
+
   // What makes these values unusable by the game (an array too short for the skins, themes or
   // days it indexes, a selection outside them, a number outside its range), or empty when they
   // are fine.
@@ -85,7 +90,7 @@ class PlayData {
   struct Unfilled {};
   explicit PlayData(Unfilled) {}
 
-  void Save() const;
+  void Save() const { saveTrigger(); }
 
   int level = 1;
   int coin = 0;
@@ -100,4 +105,5 @@ class PlayData {
   bool isSound = true;
   bool isShock = false;
   int key = 0;
+  SaveTrigger saveTrigger;
 };

@@ -4,7 +4,7 @@
 
 #include "game/core/NrbfGraph.h"
 #include "game/core/PlayData.h"
-#include "game/core/ReadResult.h"
+#include "storage/ReadResult.h"
 #include "game/core/SaveFormat.h"
 
 // Turns a PlayData into the object graph "Car.bin" holds and back. The class layouts are built

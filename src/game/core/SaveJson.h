@@ -4,7 +4,7 @@
 
 #include "game/core/HouseData.h"
 #include "game/core/PlayData.h"
-#include "game/core/ReadResult.h"
+#include "storage/ReadResult.h"
 
 // The saved progress as JSON, with the members' own names ("level", "daysList", "hDatas"), for
 // looking into save files and writing them by hand. A list read from JSON has the capacity and

@@ -17,8 +17,9 @@ const std::vector<std::string>& SaveFileNames() {
 
 SaveStore::SaveStore() : folder_({}) {}
 
-SaveStore::SaveStore(std::filesystem::path folder, LogSink log, SaveFormat format)
-    : folder_(std::move(folder)), log_(std::move(log)), codec_(format) {}
+SaveStore::SaveStore(std::filesystem::path folder, LogSink log, SaveFormat format,
+                     WriteListener written)
+    : folder_(std::move(folder), std::move(written)), log_(std::move(log)), codec_(format) {}
 
 void SaveStore::Log(LogLevel level, const std::string& message) const {
   if (log_) {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "game/core/FolderLock.h"
 #include "game/core/HouseData.h"
 #include "game/core/PlayData.h"
 #include "game/core/SaveCodec.h"
-#include "game/core/SaveFolder.h"
+#include "storage/FolderLock.h"
+#include "storage/SaveFolder.h"
 
 // Loads and saves the two save files of the data folder. Loading never fails: a missing file
 // starts fresh, and a damaged one (not a save file, or values the game cannot use) is kept
@@ -32,8 +32,9 @@ class SaveStore {
 
   // A store without a folder keeps progress in memory only, and says so when used.
   SaveStore();
-  // Without a sink, messages go to standard error.
-  explicit SaveStore(std::filesystem::path folder, LogSink log = {}, SaveFormat format = {});
+  // Without a sink, messages go to standard error; `written` hears of every change to the files.
+  explicit SaveStore(std::filesystem::path folder, LogSink log = {}, SaveFormat format = {},
+                     WriteListener written = {});
 
   const std::filesystem::path& Folder() const { return folder_.Path(); }
   // Stamps the names of files kept aside (tests fix it).

@@ -180,6 +180,7 @@ void WebPlatform::SetHidden(bool hidden) {
 void WebPlatform::Attach(Scene& scene) {
   scene.SetScreenSize(Vec2(size_));
   scene.application().platform = Name();
+  scene.application().dataFolderWritten = [this] { dataFolder_.MarkWritten(); };
   scene.System<AudioSystem>().SetDevice(audio_.mixer());
   audio_.Open();
   lastTick_ = emscripten_get_now();
@@ -206,8 +207,8 @@ bool WebPlatform::BeginFrame(Scene& scene, float& deltaTime) {
 
 void WebPlatform::EndFrame(Scene& scene) {
   ++frame_;
-  // A run faster than the screen looks at the save folder once per drawn frame.
-  if (drawing_) dataFolder_.WriteBackIfChanged();
+  // A run faster than the screen stores its saves once per drawn frame.
+  if (drawing_) dataFolder_.WriteBackIfWritten();
   if (hidden_ || !drawing_) return;
   if (renderer_->FontPath().empty())
     if (auto* resources = scene.FindSystem<Resources>())

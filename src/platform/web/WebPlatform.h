@@ -24,8 +24,6 @@ struct WebOptions {
   // Smooth edges; a software WebGL shades every pixel four times over and loses its frame
   // rate, so the page turns this off there.
   bool antialias = true;
-  // The save folder whose changes are written back to the browser's storage.
-  std::string dataDir;
 };
 
 // The browser: a WebGL 2 context on the page's canvas, drawn at its CSS size times the
@@ -62,8 +60,7 @@ class WebPlatform : public Platform {
   WebDataFolder& dataFolder() { return dataFolder_; }
 
  private:
-  explicit WebPlatform(WebOptions options)
-      : options_(std::move(options)), dataFolder_(options_.dataDir) {}
+  explicit WebPlatform(WebOptions options) : options_(std::move(options)) {}
   bool CreateContext(std::string& error);
   void RegisterCallbacks();
   void FitCanvas();

@@ -19,7 +19,7 @@
 #include "SaveScenario.h"
 #include "SaveTestFiles.h"
 #include "TempFolder.h"
-#include "game/core/CommitRecord.h"
+#include "storage/CommitRecord.h"
 #include "game/core/NrbfReader.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveCodec.h"

@@ -1,4 +1,4 @@
-#include "game/core/FileSystem.h"
+#include "storage/FileSystem.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ReadResult.h"
+#include "storage/ReadResult.h"
 
 // The small file that turns replacing several files into one step. Every new file is first
 // written and flushed under a temporary name; then this record, naming each temporary, the file
@@ -43,8 +43,6 @@ class CommitRecord {
   static std::string TemporaryName(const std::string& target, const std::string& suffix);
   // Whether a name is a temporary of `target` (any suffix, the old fixed ".tmp" included).
   static bool IsTemporaryOf(const std::string& name, const std::string& target);
-  // FNV-1a: a torn or altered temporary shows as a different value.
-  static std::uint64_t Checksum(std::span<const std::uint8_t> bytes);
 
   bool operator==(const CommitRecord&) const = default;
 };

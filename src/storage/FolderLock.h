@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/FileSystem.h"
+#include "storage/FileSystem.h"
 
 // The advisory lock on a data folder: whoever writes the save files holds it (the game for its
 // whole run, unpark-save while it writes), so two writers never interleave. Within one process

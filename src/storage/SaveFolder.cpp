@@ -1,9 +1,11 @@
-#include "game/core/SaveFolder.h"
+#include "storage/SaveFolder.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <system_error>
+
+#include "storage/Checksum.h"
 
 namespace {
 
@@ -120,7 +122,7 @@ std::string SaveFolder::WriteCommitRecord(const std::vector<File>& files,
   CommitRecord record;
   for (std::size_t i = 0; i < files.size(); ++i) {
     record.entries.push_back({temporaries[i].name, files[i].name, files[i].bytes.size(),
-                              CommitRecord::Checksum(files[i].bytes)});
+                              Checksum::Fnv1a(files[i].bytes)});
   }
   std::string text = record.Format();
   Temporary temporary;
@@ -169,11 +171,23 @@ std::string SaveFolder::Replace(const std::vector<File>& files) const {
     // Once the record is written the replacement is decided: the next start finishes it.
     if (!committed) {
       for (const Temporary& temporary : temporaries) FileSystem::Unlink(temporary.path);
+    } else {
+      Written();
     }
     return problem;
   }
   if (committed) FileSystem::Unlink(PathOf(CommitRecord::kFileName));
-  return SyncFolder();
+  problem = SyncFolder();
+  Written();
+  return problem;
+}
+
+void SaveFolder::Forget(const std::filesystem::path& path) const {
+  if (FileSystem::Unlink(path) == 0) Written();
+}
+
+void SaveFolder::Written() const {
+  if (written_) written_();
 }
 
 std::string SaveFolder::FinishCommit(const CommitRecord& record,
@@ -196,7 +210,7 @@ std::string SaveFolder::FinishCommit(const CommitRecord& record,
     if ((error = FileSystem::ReadUpTo(file, kMaxFileSize + 1, bytes)) != 0) {
       return Describe(path, "read", error);
     }
-    if (bytes.size() != entry.size || CommitRecord::Checksum(bytes) != entry.checksum) {
+    if (bytes.size() != entry.size || Checksum::Fnv1a(bytes) != entry.checksum) {
       notes.push_back({true, path.string() + " is not what the commit record describes; left " +
                                  entry.target + " as it was"});
       continue;
@@ -234,6 +248,15 @@ void SaveFolder::RemoveLeftovers(const std::vector<std::string>& names,
 
 std::string SaveFolder::Recover(const std::vector<std::string>& names,
                                 std::vector<Note>& notes) const {
+  const std::size_t before = notes.size();
+  std::string problem = RecoverCommit(names, notes);
+  // Every note stands for a file renamed or removed.
+  if (notes.size() != before) Written();
+  return problem;
+}
+
+std::string SaveFolder::RecoverCommit(const std::vector<std::string>& names,
+                                      std::vector<Note>& notes) const {
   std::filesystem::path path = PathOf(CommitRecord::kFileName);
   FileSystem::Descriptor file;
   int error = FileSystem::OpenOwnForReading(path, file);
@@ -277,8 +300,12 @@ ReadResult<SaveFolder::Aside> SaveFolder::KeepAside(
   // Never overwrite an earlier bad copy, even from the same second.
   for (int copy = 2; NameExists(target); ++copy) target = base + "-" + std::to_string(copy);
   int error = FileSystem::Link(path, target);
-  if (error == 0) return ReadResult<Aside>::Ok({target, true});
+  if (error == 0) {
+    Written();
+    return ReadResult<Aside>::Ok({target, true});
+  }
   if (NoHardLinks(error) && (error = FileSystem::Rename(path, target)) == 0) {
+    Written();
     return ReadResult<Aside>::Ok({target, false});
   }
   return ReadResult<Aside>::Fail(Describe(path, "keep aside", error));

@@ -1,4 +1,4 @@
-#include "game/core/FolderLock.h"
+#include "storage/FolderLock.h"
 
 #include <cerrno>
 #include <map>

@@ -1,8 +1,10 @@
-#include "game/core/CommitRecord.h"
+#include "storage/CommitRecord.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+
+#include "storage/Checksum.h"
 
 namespace {
 
@@ -81,12 +83,6 @@ ReadResult<CommitRecord::Entry> ParseEntry(std::string_view line) {
 
 }  // namespace
 
-std::uint64_t CommitRecord::Checksum(std::span<const std::uint8_t> bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (std::uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001b3ull;
-  return hash;
-}
-
 std::string CommitRecord::TemporaryName(const std::string& target, const std::string& suffix) {
   return target + ".tmp-" + suffix;
 }
@@ -104,7 +100,7 @@ std::string CommitRecord::Format() const {
             Hex(entry.checksum, 16) + "\n";
   }
   auto body = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-  return text + "end " + Hex(Checksum(body), 16) + "\n";
+  return text + "end " + Hex(Checksum::Fnv1a(body), 16) + "\n";
 }
 
 ReadResult<CommitRecord> CommitRecord::Parse(std::span<const std::uint8_t> bytes) {
@@ -120,7 +116,7 @@ ReadResult<CommitRecord> CommitRecord::Parse(std::span<const std::uint8_t> bytes
   if (last.substr(0, 4) != "end " || !ParseHex(last.substr(4), checksum)) {
     return Result::Fail("the commit record does not end with its checksum");
   }
-  if (checksum != Checksum(std::span(bytes.data(), body.size()))) {
+  if (checksum != Checksum::Fnv1a(std::span(bytes.data(), body.size()))) {
     return Result::Fail("the commit record does not match its checksum");
   }
   std::size_t lineEnd = body.find('\n');

@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/CommitRecord.h"
-#include "game/core/FileSystem.h"
-#include "game/core/ReadResult.h"
+#include "storage/CommitRecord.h"
+#include "storage/FileSystem.h"
+#include "storage/ReadResult.h"
+#include "storage/WriteListener.h"
 
 // The files of the data folder, written so that a crash or power loss at any moment leaves
 // either the old or the new content of every file, never a torn one and never a new file beside
@@ -53,7 +54,9 @@ class SaveFolder {
   // Larger files are not save files, whatever they hold; refusing them keeps memory bounded.
   static constexpr std::uintmax_t kMaxFileSize = CommitRecord::kMaxFileSize;
 
-  explicit SaveFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // `written` hears of every change this folder makes to its files.
+  explicit SaveFolder(std::filesystem::path folder, WriteListener written = {})
+      : folder_(std::move(folder)), written_(std::move(written)) {}
 
   const std::filesystem::path& Path() const { return folder_; }
   std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
@@ -70,7 +73,7 @@ class SaveFolder {
   ReadResult<Aside> KeepAside(const std::string& name,
                               std::chrono::system_clock::time_point now) const;
   // Removes one name of a file (a copy kept aside that is no longer needed).
-  void Forget(const std::filesystem::path& path) const { FileSystem::Unlink(path); }
+  void Forget(const std::filesystem::path& path) const;
 
  private:
   struct Temporary {
@@ -86,11 +89,14 @@ class SaveFolder {
                                 const std::vector<Temporary>& temporaries) const;
   std::string RenameAll(const std::vector<File>& files,
                         const std::vector<Temporary>& temporaries) const;
+  std::string RecoverCommit(const std::vector<std::string>& names, std::vector<Note>& notes) const;
   std::string FinishCommit(const CommitRecord& record, const std::vector<std::string>& names,
                            std::vector<Note>& notes) const;
   void RemoveLeftovers(const std::vector<std::string>& names, std::vector<Note>& notes) const;
   std::string SyncFolder() const;
   std::string Describe(const std::filesystem::path& path, const char* action, int error) const;
+  void Written() const;
 
   std::filesystem::path folder_;
+  WriteListener written_;
 };
