@@ -1,6 +1,24 @@
 #include "game/bridge/AndroidControl.h"
 
+#include <chrono>
+
 #include "engine/base/Log.h"
+
+void AndroidControl::SetTimeSource(TimeSource seconds) {
+  // A wait under way keeps its length on the new clock.
+  const double waited = Now() - awaitingSince_;
+  seconds_ = std::move(seconds);
+  awaitingSince_ = Now() - waited;
+}
+
+double AndroidControl::Now() const {
+  if (seconds_) return seconds_();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool AndroidControl::AwaitingVideoAnswer() const {
+  return awaitingVideo_ && Now() - awaitingSince_ < kLongestVideoWait;
+}
 
 void AndroidControl::Init() {
   if (m_IsInit) return;
@@ -32,7 +50,7 @@ void AndroidControl::CallAndroidFunc(const std::string& funcName, const std::str
 void AndroidControl::CallAndroidFuncComplete(const std::string& funcName, const std::string& para,
                                              Callback complete) {
   if (!host_) return;
-  if (awaitingVideo_) {
+  if (AwaitingVideoAnswer()) {
     engine::Log::Info(funcName + " " + para + ": not asked for, a video waits for its answer");
     return;
   }
@@ -47,6 +65,7 @@ void AndroidControl::CallAndroidFunc(const std::string& funcName, const std::str
   AdCloseCallback = std::move(close);
   AdErrorCallback = std::move(error);
   awaitingVideo_ = true;
+  awaitingSince_ = Now();
   CallHost(funcName, OptionalPara(para));
 }
 
@@ -159,6 +178,7 @@ void AndroidControl::ErrorCallback() {
 
 void AndroidControl::SkipCallback() {
   engine::Log::Info("AndroidControl call Fail");
+  awaitingVideo_ = false;
   RunAndClear(AdSkipCallback);
 }
 

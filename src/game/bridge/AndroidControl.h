@@ -13,11 +13,18 @@
 // of each kind is pending at a time: a new request replaces the previous one's. The one
 // exception: while a rewarded video waits for its answer, a single-callback request (an
 // interstitial) is not made, since its callback would take the video's place and a video the
-// player watched would go unpaid.
+// player watched would go unpaid. Any answer ends that wait; a video the host never answers
+// stops counting as waiting after kLongestVideoWait, so one lost answer cannot silence every
+// interstitial for the rest of the run.
 class AndroidControl : public ControlsBase<AndroidControl> {
  public:
   using Callback = std::function<void()>;
   using IndulgenceTimeCallback = std::function<void(const std::string&)>;
+  // Seconds on some steady clock.
+  using TimeSource = std::function<double()>;
+
+  // Longer than any rewarded video with its closing card.
+  static constexpr double kLongestVideoWait = 120.0;
 
   Callback AdMessageCallBack;
   bool m_IsInit = false;
@@ -35,8 +42,11 @@ class AndroidControl : public ControlsBase<AndroidControl> {
   // The application the game runs in; none on the desktop.
   void SetHost(std::shared_ptr<Host> host) { host_ = std::move(host); }
   bool HasHost() const { return host_ != nullptr; }
-  // A rewarded video (or full interstitial) has been asked for and not answered yet.
-  bool AwaitingVideoAnswer() const { return awaitingVideo_; }
+  // The clock the wait for a video's answer is measured on; empty: the system's steady clock.
+  void SetTimeSource(TimeSource seconds);
+  // A rewarded video (or full interstitial) has been asked for, not answered yet, and not
+  // longer ago than kLongestVideoWait.
+  bool AwaitingVideoAnswer() const;
 
   // Requests. Without a host nothing is called and nothing is stored.
   void CallAndroidFunc(const std::string& funcName, const std::string& para = {});
@@ -89,6 +99,10 @@ class AndroidControl : public ControlsBase<AndroidControl> {
   // the callbacks that request stores.
   static void RunAndClear(Callback& callback);
 
+  double Now() const;
+
   std::shared_ptr<Host> host_;
+  TimeSource seconds_;
   bool awaitingVideo_ = false;
+  double awaitingSince_ = 0.0;
 };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "game/bridge/AndroidControl.h"
 
 namespace {
@@ -11,6 +12,15 @@ AndroidControl& Android() {
   return *AndroidControl::Instance();
 }
 }  // namespace
+
+void AndroidHelper::Awake() {
+  const engine::Scene* owner = &scene();
+  Android().SetTimeSource([owner] { return static_cast<double>(owner->time().time); });
+}
+
+void AndroidHelper::OnDestroy() {
+  Android().SetTimeSource({});
+}
 
 void AndroidHelper::AdCompleteCallback() {
   Android().CompleteCallback();

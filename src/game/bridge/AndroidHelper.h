@@ -10,6 +10,11 @@ class AndroidHelper : public engine::Component {
  public:
   ENGINE_COMPONENT(AndroidHelper)
 
+  // The bridge measures how long a video has waited for its answer on this scene's game time,
+  // which the headless runs advance as fast as they play.
+  void Awake() override;
+  void OnDestroy() override;
+
   void AdCompleteCallback();
   void AdCloseCallback();
   void AdErrorCallback();

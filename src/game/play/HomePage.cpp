@@ -113,6 +113,7 @@ void HomePage::OnEnter() {
   CheckShopBtn();
   if (IsHaveAllProp()) ShowShopBadge(false);
   LogLifeCycle("Enter");
+  hintBoughtWhileCovered = false;
   CancelHint();
   const PlayData* data = SavedData();
   if (houseBtn && data) houseBtn->gameObject().SetActive(data->Level() >= kFirstHouseLevel);
@@ -128,7 +129,10 @@ void HomePage::OnResume() {
   BasePanel::OnResume();
   LogLifeCycle("Enter");
   CheckShopBtn();
-  CancelHint();
+  if (hintBoughtWhileCovered)
+    hintBoughtWhileCovered = false;
+  else
+    CancelHint();
   UpdateUI();
   LogLifeCycle("Resume");
 }
@@ -180,8 +184,8 @@ void HomePage::ReStartLevel() {
   if (LoadScene::Instance) LoadScene::Instance->ClaenLevel();
   // The restart never waits for the interstitial.
   AdControl::ShowIntAd("restart_game");
-  // The hand would go on pointing into the rebuilt lot with the hint already off.
-  HideTipHand();
+  // Loading the level switches the hint off; the hand loops on at its place until this
+  // screen is next entered or resumed.
   if (GameManager::Instance) GameManager::Instance->LoadLevel();
 }
 
@@ -200,6 +204,7 @@ void HomePage::ADTipBtn() {
 }
 
 void HomePage::TipSuccess() {
+  hintBoughtWhileCovered = UIManager::Instance && UIManager::Instance->TopPanel() != this;
   if (tip) tip->gameObject().SetActive(true);
   if (!TipManager::Instance) return;
   TipManager::Instance->uiTip = tip;

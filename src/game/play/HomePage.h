@@ -88,4 +88,8 @@ class HomePage : public BasePanel {
   // Shows the house scene through its own camera instead of the lot's.
   void ShowHouseCamera();
   static PlayData* SavedData();
+
+  // A hint paid for while another screen (the quit screen) covered this one: coming back to
+  // the level must not take it away again.
+  bool hintBoughtWhileCovered = false;
 };

@@ -74,6 +74,7 @@ void TreasurePage::OnEnter() {
   if (canvasGroup) canvasGroup->alpha = 1.0f;
   onClickTimes = 0;
   visitSettled = false;
+  closeOnResume = false;
   ScreenWidgets::SetActive(doubleBtn, false);
   ShowView();
   if (doubleBtn) doubleBtn->interactable = true;
@@ -91,6 +92,13 @@ void TreasurePage::BindButtons() {
     refuse->onClick.AddListener([this] { BackToWinPage(); });
   if (closeBtn) closeBtn->onClick.AddListener([this] { BackToWinPage(); });
   sounds.GiveTo(gameObject());
+}
+
+void TreasurePage::OnResume() {
+  BasePanel::OnResume();
+  if (!closeOnResume) return;
+  closeOnResume = false;
+  BackToWinPage();
 }
 
 void TreasurePage::OnExit() {
@@ -125,7 +133,10 @@ void TreasurePage::AdDoubleCoinSuccess() {
   visitSettled = true;
   if (PlayData* data = Data()) data->Coin(Saturating::Add(data->Coin(), getCoin * 2));
   if (doubleBtn) doubleBtn->interactable = false;
-  BackToWinPage();
+  if (IsTopPanel())
+    BackToWinPage();
+  else
+    closeOnResume = true;
 }
 
 void TreasurePage::BackToWinPage() {

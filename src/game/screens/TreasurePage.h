@@ -61,6 +61,7 @@ class TreasurePage : public BasePanel {
   int onClickTimes = 0;
 
   void OnEnter() override;
+  void OnResume() override;
   void OnExit() override;
 
   void AdBtn();
@@ -108,6 +109,9 @@ class TreasurePage : public BasePanel {
   int getCoin = 0;
   // The visit has been closed or its coins doubled: nothing more is paid on it.
   bool visitSettled = false;
+  // The double was paid while another screen (the quit screen) covered this one: the visit
+  // closes as soon as it is back on top.
+  bool closeOnResume = false;
   std::array<int, 3> coinNum{};
   std::array<int, kChestCount> boxID{};
   std::vector<int> tempSpecial;

@@ -68,7 +68,8 @@ TEST_F(BridgeTest, OnlyTheLatestVideoRequestIsAnswered) {
 TEST_F(BridgeTest, InterstitialWaitsOutAVideoStillToBeAnswered) {
   WithHost();
   AndroidHelper& receiver = Receiver();
-  for (const char* answer : {"AdCompleteCallback", "AdCloseCallback", "AdErrorCallback"}) {
+  for (const char* answer :
+       {"AdCompleteCallback", "AdCloseCallback", "AdErrorCallback", "AdSkipCallback"}) {
     host->Clear();
     int rewarded = 0, interstitials = 0;
     AdControl::ShowRwAd("key_double_video", [&] { ++rewarded; });
@@ -82,6 +83,22 @@ TEST_F(BridgeTest, InterstitialWaitsOutAVideoStillToBeAnswered) {
     receiver.Receive("AdCompleteCallback");
     EXPECT_EQ(interstitials, 1) << answer;
   }
+}
+
+// A host that never answers must not silence the interstitials for the rest of the run.
+TEST_F(BridgeTest, VideoNeverAnsweredStopsWaitingAfterTheLongestWait) {
+  WithHost();
+  Receiver();  // measures the wait on this scene's game time
+  AdControl::ShowRwAd("point_video", [] {});
+  const float justShort = static_cast<float>(AndroidControl::kLongestVideoWait) - 1.0f;
+  scene.Frame(justShort);
+  AdControl::ShowIntAd("exit_game", [] {});
+  EXPECT_EQ(host->Count("showIntAd"), 0) << "still waiting " << justShort << " s on";
+  EXPECT_TRUE(AndroidControl::Instance()->AwaitingVideoAnswer());
+  scene.Frame(2.0f);
+  EXPECT_FALSE(AndroidControl::Instance()->AwaitingVideoAnswer());
+  AdControl::ShowIntAd("exit_game", [] {});
+  EXPECT_EQ(host->Count("showIntAd", "exit_game"), 1);
 }
 
 TEST_F(BridgeTest, CloseAndErrorGrantNothing) {

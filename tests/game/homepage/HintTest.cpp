@@ -14,6 +14,8 @@
 #include "game/play/HomePage.h"
 #include "game/play/TipManager.h"
 #include "game/play/UITip.h"
+#include "game/screens/QuitPage.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -302,21 +304,37 @@ TEST_F(HintScenario, HintBoughtAgainIsWorkedOutAfresh) {
   EXPECT_FALSE(TipManager::Instance->isRightOrUp);
 }
 
-TEST_F(HintScenario, RestartAndSkipEndTheHintAndHideTheHand) {
-  for (bool skip : {false, true}) {
-    // Past level 1, whose own first-launch hint would come back over the rebuilt lot.
-    Start([](PlayData& data) { data.Level(2); });
-    BuyHint();
-    ASSERT_TRUE(HandShown());
-    if (skip) {
-      Tap(Home().skipBtn);
-      Answer("AdCompleteCallback");
-    } else {
-      Tap(Home().reStartBtn);
-    }
-    EXPECT_FALSE(TipManager::Instance->isTip()) << (skip ? "skip" : "restart");
-    EXPECT_FALSE(HandShown()) << (skip ? "skip" : "restart");
-  }
+TEST_F(HintScenario, SkipEndsTheHintAndHidesTheHand) {
+  // Past level 1, whose own first-launch hint would come back over the rebuilt lot.
+  Start([](PlayData& data) { data.Level(2); });
+  BuyHint();
+  ASSERT_TRUE(HandShown());
+  Tap(Home().skipBtn);
+  Answer("AdCompleteCallback");
+  EXPECT_FALSE(TipManager::Instance->isTip());
+  EXPECT_FALSE(HandShown());
+}
+
+TEST_F(HintScenario, RestartEndsTheHintButTheHandLoopsOnUntilTheScreenIsResumed) {
+  Start([](PlayData& data) { data.Level(2); });
+  BuyHint();
+  ASSERT_TRUE(HandShown());
+  const Vec2 before = engine::RectTransform::Require(Hand().gameObject()).anchoredPosition;
+  Tap(Home().reStartBtn);
+  EXPECT_FALSE(TipManager::Instance->isTip());
+  game->RunSeconds(0.5f);
+  EXPECT_TRUE(HandShown()) << "the hand keeps looping at its last place";
+  EXPECT_LT(
+      glm::distance(engine::RectTransform::Require(Hand().gameObject()).anchoredPosition, before),
+      40.0f);
+  // The quit screen over the level and back: the in-level screen is resumed.
+  game->PressKey(engine::Key::Back);
+  game->RunFrames(1);
+  ASSERT_TRUE(IsOnTop(UIPanelType::QUIT_PAGE));
+  game->RunSeconds(0.5f);
+  Tap(dynamic_cast<QuitPage&>(*UIManager::Instance->GetPanel(UIPanelType::QUIT_PAGE)).btnBack);
+  ASSERT_TRUE(IsOnTop(UIPanelType::HOME_PAGE));
+  EXPECT_FALSE(HandShown()) << "hidden once the screen is resumed";
 }
 
 TEST_F(HintScenario, KeyTComputesTheHintWithoutAVideo) {
