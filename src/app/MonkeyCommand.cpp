@@ -33,12 +33,12 @@ int RunMonkey(const MonkeyOptions& options, const std::function<void(const std::
   double longest = 0.0, played = 0.0;
   std::map<std::string, int> entered;
   for (int r = 0; r < options.runs; ++r) {
-    const uint64_t seed = options.seed + static_cast<uint64_t>(r);
+    const uint64_t seed = options.runtime.seed + static_cast<uint64_t>(r);
     const std::filesystem::path folder = RunFolder(options.dataDir, seed);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
     std::filesystem::create_directories(folder, ec);
-    MonkeyRun run(seed, folder, options.assetsDir, options.language);
+    MonkeyRun run(seed, folder, options.runtime);
     const bool kept = run.Play();
     actions += run.Actions();
     checks += run.Checks();
@@ -47,9 +47,10 @@ int RunMonkey(const MonkeyOptions& options, const std::function<void(const std::
     longest = std::max(longest, run.GameSeconds());
     for (const auto& [screen, times] : run.Entered()) entered[screen] += times;
     if (!kept) {
-      print("monkey: run " + std::to_string(r) + " of seed " + std::to_string(options.seed) +
-            ": BROKEN " + run.Report() + "replay it alone: unpark --monkey 1 --seed " +
-            std::to_string(seed) + "\nits save files are kept in " + folder.string());
+      print("monkey: run " + std::to_string(r) + " of seed " +
+            std::to_string(options.runtime.seed) + ": BROKEN " + run.Report() +
+            "replay it alone: unpark --monkey 1 --seed " + std::to_string(seed) +
+            "\nits save files are kept in " + folder.string());
       return 1;
     }
     print("monkey: run " + std::to_string(r) + " (seed " + std::to_string(seed) +

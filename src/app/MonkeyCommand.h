@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/Runtime.h"
+
 namespace unpark {
 
 struct MonkeyOptions {
   int runs = 0;
-  uint64_t seed = 0;
-  std::string assetsDir;
-  // The screens' language.
-  std::string language;
+  // What every run boots with: the assets, the language; its seed is the monkey's seed S.
+  engine::RuntimeOptions runtime;
   // Where each run's save files live while it plays; empty: a temporary folder.
   std::string dataDir;
 };

@@ -2,21 +2,17 @@
 
 #include <cstdio>
 
-#include "engine/app/Runtime.h"
 #include "engine/base/Log.h"
-#include "game/GameComponents.h"
 #include "game/bot/MonkeySave.h"
 #include "game/bridge/AdControl.h"
 #include "game/bridge/AndroidControl.h"
 #include "game/meta/SignPage.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-MonkeyRun::MonkeyRun(uint64_t seed, std::filesystem::path folder, std::string assetsDir,
-                     std::string language)
+MonkeyRun::MonkeyRun(uint64_t seed, std::filesystem::path folder, engine::RuntimeOptions boot)
     : seed_(seed),
       folder_(std::move(folder)),
-      assetsDir_(std::move(assetsDir)),
-      language_(std::move(language)),
+      boot_(std::move(boot)),
       random_(seed),
       host_(random_, journal_),
       hand_(random_, journal_, host_),
@@ -45,15 +41,12 @@ bool MonkeyRun::Launch(const engine::LocalDateTime& date) {
   platform->clock().Set(date);
   clock_ = platform->sharedClock();
   hand_.SetClock(clock_);
-  platform->SetDriver([this](engine::Scene& scene, long) { Drive(scene); });
-  engine::RuntimeOptions options;
-  options.assetsRoot = assetsDir_;
+  engine::RuntimeOptions options = boot_;
   options.dataDir = folder_.string();
-  options.language = language_;
   options.seed = seed_ + static_cast<uint64_t>(frame_);
-  options.registerComponents = RegisterGameComponents;
   watch_.Launched(now_);
   runtime_ = std::make_unique<engine::Runtime>(options, std::move(platform));
+  runtime_->SetDriver([this](engine::Scene& scene, long) { Drive(scene); });
   if (runtime_->Boot()) return true;
   broken_ = "the game did not boot on the saved state";
   return false;

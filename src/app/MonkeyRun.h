@@ -6,16 +6,13 @@
 #include <random>
 #include <string>
 
+#include "engine/app/Runtime.h"
 #include "engine/base/Clock.h"
 #include "game/bot/MonkeyEscape.h"
 #include "game/bot/MonkeyHand.h"
 #include "game/bot/MonkeyHost.h"
 #include "game/bot/MonkeyJournal.h"
 #include "game/bot/MonkeyWatch.h"
-
-namespace engine {
-class Runtime;
-}
 
 // One run of the monkey: a random saved state in `folder`, the game booted headless on it
 // (and now and then started again on the same files, a day or so later), random play for a
@@ -26,8 +23,8 @@ class MonkeyRun {
   static constexpr double kLongest = 60.0;
   static constexpr float kFrameTime = 1.0f / 60.0f;
 
-  MonkeyRun(uint64_t seed, std::filesystem::path folder, std::string assetsDir,
-            std::string language);
+  // `boot` gives the assets and the language; each launch takes its own seed and the folder.
+  MonkeyRun(uint64_t seed, std::filesystem::path folder, engine::RuntimeOptions boot);
   ~MonkeyRun();
 
   // Plays the run; false when an invariant broke (see Broken()).
@@ -51,8 +48,7 @@ class MonkeyRun {
 
   uint64_t seed_;
   std::filesystem::path folder_;
-  std::string assetsDir_;
-  std::string language_;
+  engine::RuntimeOptions boot_;
   std::mt19937_64 random_;
   MonkeyJournal journal_;
   MonkeyHost host_;

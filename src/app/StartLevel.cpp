@@ -5,8 +5,8 @@
 #include "game/core/HouseData.h"
 #include "game/core/PlayData.h"
 #include "game/core/SaveCodec.h"
-#include "storage/SaveFolder.h"
 #include "game/core/SaveStore.h"
+#include "storage/SaveFolder.h"
 
 namespace unpark {
 

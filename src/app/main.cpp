@@ -3,20 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/MonkeyCommand.h"
 #include "app/StartLevel.h"
+#include "app/StartOptions.h"
 #include "engine/app/Runtime.h"
 #include "engine/base/Log.h"
-#include "game/GameComponents.h"
 #include "game/bot/AutoplayBot.h"
-#include "storage/FolderLock.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "storage/FolderLock.h"
 
 namespace {
 
@@ -53,23 +52,10 @@ std::unique_ptr<engine::Platform> MakePlatform(const unpark::CommandLine& cl, st
   return engine::SdlPlatform::Create(window, error);
 }
 
-// The bot acts before every frame, through whichever platform runs the game.
-void InstallDriver(engine::Platform& platform, AutoplayBot& bot) {
-  auto drive = [&bot](engine::Scene& scene, long frame) { bot.Drive(scene, frame); };
-  if (auto* headless = dynamic_cast<engine::HeadlessPlatform*>(&platform))
-    headless->SetDriver(drive);
-  else if (auto* window = dynamic_cast<engine::SdlPlatform*>(&platform))
-    window->SetDriver(drive);
-}
-
 // The whole log of the last run stays beside the saves, since the terminal shows only warnings
-// and errors. The browser keeps its saves elsewhere and has its own console.
+// and errors.
 void OpenLogFile(const std::string& dataDir) {
-#ifndef __EMSCRIPTEN__
   engine::Log::OpenFile((std::filesystem::path(dataDir) / "unpark.log").string());
-#else
-  (void)dataDir;
-#endif
 }
 
 void PrintLine(const std::string& line) {
@@ -106,19 +92,13 @@ int main(int argc, char** argv) {
   }
   if (cl.verbose) engine::Log::SetStderrLevel(engine::LogLevel::Info);
 
-  engine::RuntimeOptions options;
-  options.assetsRoot =
-      cl.assetsDir.empty() ? unpark::DefaultAssetsDir(ExecutablePath(argv[0])) : cl.assetsDir;
-  options.dataDir = cl.dataDir.empty() ? unpark::DefaultDataDir() : cl.dataDir;
-  options.seed = cl.seedGiven ? cl.seed : static_cast<uint64_t>(std::random_device{}());
-  options.language = unpark::ChooseLanguage(cl.language);
-  options.registerComponents = RegisterGameComponents;
+  const unpark::StartDefaults defaults{unpark::DefaultAssetsDir(ExecutablePath(argv[0])),
+                                       unpark::DefaultDataDir(), unpark::ChooseLanguage("")};
+  const engine::RuntimeOptions options = unpark::RuntimeOptionsFor(cl, defaults);
   if (cl.monkey > 0) {
     unpark::MonkeyOptions monkey;
     monkey.runs = cl.monkey;
-    monkey.seed = options.seed;
-    monkey.assetsDir = options.assetsRoot;
-    monkey.language = options.language;
+    monkey.runtime = options;
     monkey.dataDir = cl.dataDir;
     return unpark::RunMonkey(monkey, PrintLine);
   }
@@ -146,13 +126,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  engine::Runtime runtime(options, std::move(platform));
   std::unique_ptr<AutoplayBot> bot;
   if (cl.autoplay > 0) {
     bot = std::make_unique<AutoplayBot>(cl.autoplay, PrintLine);
-    InstallDriver(*platform, *bot);
+    runtime.SetDriver([&bot = *bot](engine::Scene& scene, long frame) { bot.Drive(scene, frame); });
   }
-
-  engine::Runtime runtime(options, std::move(platform));
   if (!runtime.Boot()) return 1;
   const int exitCode = runtime.Run(cl.frames);
   return bot ? AutoplayResult(*bot) : exitCode;

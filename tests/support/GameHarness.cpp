@@ -42,7 +42,6 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
   auto platform = std::make_unique<engine::HeadlessPlatform>(options_.screen);
   platform_ = platform.get();
   platform_->clock().Set(options_.date);
-  platform_->SetDriver([this](engine::Scene& scene, long) { Drive(scene); });
 
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.assetsRoot = UNPARK_SOURCE_ASSETS;
@@ -51,6 +50,7 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
   runtimeOptions.language = options_.language;
   runtimeOptions.registerComponents = RegisterGameComponents;
   runtime_ = std::make_unique<engine::Runtime>(runtimeOptions, std::move(platform));
+  runtime_->SetDriver([this](engine::Scene& scene, long) { Drive(scene); });
   booted_ = runtime_->Boot();
 }
 

@@ -37,6 +37,7 @@ class GameHarness {
   ~GameHarness();
 
   engine::Scene& scene() { return runtime_->scene(); }
+  engine::Runtime& runtime() { return *runtime_; }
   engine::HeadlessPlatform& platform() { return *platform_; }
   ScriptedHost* host() { return host_.get(); }
   engine::LogCapture& log() { return log_; }

@@ -6,20 +6,19 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/StartLevel.h"
+#include "app/StartOptions.h"
 #include "app/web/WebHost.h"
 #include "app/web/WebSession.h"
-#include "game/GameComponents.h"
 #include "game/bridge/AndroidControl.h"
 #include "game/core/SaveCodec.h"
-#include "storage/SaveFolder.h"
 #include "game/core/SaveStore.h"
+#include "storage/SaveFolder.h"
 
 namespace {
 
@@ -60,6 +59,13 @@ std::vector<std::string> TakePageOptions(std::vector<std::string> args, PageOpti
       rest.push_back(std::move(arg));
   }
   return rest;
+}
+
+std::string BrowserLanguage() {
+  char* browser = unpark_browser_language();
+  std::string language = unpark::LanguageOfLocale(browser);
+  std::free(browser);
+  return language;
 }
 
 void PrintLine(const std::string& line) {
@@ -167,10 +173,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const unpark::CommandLine& cl = *parsed.options;
+  const engine::RuntimeOptions options =
+      unpark::RuntimeOptionsFor(cl, {kAssets, kData, BrowserLanguage()});
 
   // The page passes --level only for test runs, and then keeps the data folder in memory.
   if (cl.startLevel > 0) {
-    const std::string problem = unpark::WriteStartLevel(kData, cl.startLevel);
+    const std::string problem = unpark::WriteStartLevel(options.dataDir, cl.startLevel);
     if (!problem.empty()) {
       unpark_page_failed(problem.c_str());
       return 2;
@@ -189,17 +197,6 @@ int main(int argc, char** argv) {
   // Without a page host the bridge behaves as with none at all: videos complete at once.
   if (WebHost::PageHasHost()) AndroidControl::Instance()->SetHost(std::make_shared<WebHost>());
 
-  engine::RuntimeOptions options;
-  options.assetsRoot = cl.assetsDir.empty() ? kAssets : cl.assetsDir;
-  options.dataDir = kData;
-  options.seed = cl.seedGiven ? cl.seed : static_cast<uint64_t>(std::random_device{}());
-  options.language = cl.language;
-  if (options.language.empty()) {
-    char* browser = unpark_browser_language();
-    options.language = unpark::LanguageOfLocale(browser);
-    std::free(browser);
-  }
-  options.registerComponents = RegisterGameComponents;
   std::unique_ptr<AutoplayBot> bot;
   if (cl.autoplay > 0) bot = std::make_unique<AutoplayBot>(cl.autoplay, PrintLine);
 

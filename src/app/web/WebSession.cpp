@@ -39,8 +39,7 @@ WebSession::WebSession(engine::RuntimeOptions options,
       runtime_(std::move(options), std::move(platform)) {
   if (bot_) {
     AutoplayBot* driver = bot_.get();
-    platform_.SetDriver(
-        [driver](engine::Scene& scene, long frame) { driver->Drive(scene, frame); });
+    runtime_.SetDriver([driver](engine::Scene& scene, long frame) { driver->Drive(scene, frame); });
   }
 }
 

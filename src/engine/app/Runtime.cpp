@@ -40,6 +40,11 @@ bool Runtime::Boot() {
 bool Runtime::Step() {
   float deltaTime = 0.0f;
   if (!platform_->BeginFrame(*scene_, deltaTime)) return false;
+  if (driver_) {
+    driver_(*scene_, frame_);
+    if (scene_->application().quitRequested) return false;
+  }
+  ++frame_;
   scene_->Frame(deltaTime);
   platform_->EndFrame(*scene_);
   return !scene_->application().quitRequested;

@@ -24,6 +24,10 @@ struct RuntimeOptions {
 // Owns the scene and drives it with a platform: boot, the frame loop, shutdown.
 class Runtime {
  public:
+  // Acts on the scene before each frame, after the platform's own input: the autoplay bot, the
+  // monkey. It may press, drag and release the pointer, or quit.
+  using Driver = std::function<void(Scene& scene, long frame)>;
+
   Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform);
   ~Runtime();
 
@@ -35,6 +39,7 @@ class Runtime {
   int Run(long maxFrames = 0);
   // One frame: platform input, the scene's frame, presentation. False when the run ends.
   bool Step();
+  void SetDriver(Driver driver) { driver_ = std::move(driver); }
 
   Scene& scene() { return *scene_; }
   Platform& platform() { return *platform_; }
@@ -43,6 +48,8 @@ class Runtime {
   RuntimeOptions options_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Scene> scene_;
+  Driver driver_;
+  long frame_ = 0;
   bool attached_ = false;
 };
 

@@ -22,7 +22,6 @@ void HeadlessPlatform::Attach(Scene& scene) {
 bool HeadlessPlatform::BeginFrame(Scene& scene, float& deltaTime) {
   scene.input().BeginFrame();
   if (frame_ > 0) clock_->Advance(frameTime_);
-  if (driver_) driver_(scene, frame_);
   ++frame_;
   deltaTime = frameTime_;
   return !scene.application().quitRequested;

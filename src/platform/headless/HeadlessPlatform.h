@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/app/Platform.h"
@@ -11,12 +10,10 @@
 namespace engine {
 
 // Runs without a window: the clock advances by a fixed frame time, the local date and time
-// come from a manual clock, input comes from a driver (a test script or the autoplay bot) that
-// is called before every frame.
+// come from a manual clock, input comes from the runtime's driver (a test script or the autoplay
+// bot), called before every frame.
 class HeadlessPlatform : public Platform {
  public:
-  using Driver = std::function<void(Scene& scene, long frame)>;
-
   explicit HeadlessPlatform(Vec2 screenSize = {540.0f, 960.0f}, float frameTime = 1.0f / 60.0f);
 
   std::string Name() const override { return "Headless"; }
@@ -24,7 +21,6 @@ class HeadlessPlatform : public Platform {
   bool BeginFrame(Scene& scene, float& deltaTime) override;
   void EndFrame(Scene& scene) override;
 
-  void SetDriver(Driver driver) { driver_ = std::move(driver); }
   ManualClock& clock() { return *clock_; }
   std::shared_ptr<ManualClock> sharedClock() { return clock_; }
   float frameTime() const { return frameTime_; }
@@ -37,7 +33,6 @@ class HeadlessPlatform : public Platform {
   long frame_ = 0;
   std::shared_ptr<ManualClock> clock_;
   std::shared_ptr<RecordingAudioDevice> audio_ = std::make_shared<RecordingAudioDevice>();
-  Driver driver_;
 };
 
 }  // namespace engine

@@ -262,7 +262,6 @@ bool SdlPlatform::BeginFrame(Scene& scene, float& deltaTime) {
   if (minimised_ && SDL_WaitEventTimeout(&event, 100)) HandleEvent(scene, event);
   while (SDL_PollEvent(&event)) HandleEvent(scene, event);
   scene.SetScreenSize(Vec2(DrawableSize()));
-  if (driver_) driver_(scene, frame_);
   deltaTime = NextDeltaTime();
   return !scene.application().quitRequested;
 }

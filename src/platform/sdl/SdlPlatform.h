@@ -46,11 +46,6 @@ class SdlPlatform : public Platform {
   void EndFrame(Scene& scene) override;
   void Detach(Scene& scene) override;
 
-  // Called before every frame, after the window's own events, so that code (the autoplay bot)
-  // can drive the pointer as the mouse does.
-  using Driver = std::function<void(Scene& scene, long frame)>;
-  void SetDriver(Driver driver) { driver_ = std::move(driver); }
-
   // F11: a borderless window over the whole display, and back to the window as it was.
   void ToggleFullScreen();
   bool FullScreen() const;
@@ -82,7 +77,6 @@ class SdlPlatform : public Platform {
   std::optional<SDL_Rect> windowed_;    // where the window was, while it fills the screen
   uint64_t lastTick_ = 0;
   long frame_ = 0;
-  Driver driver_;
 };
 
 }  // namespace engine

@@ -200,7 +200,6 @@ bool WebPlatform::BeginFrame(Scene& scene, float& deltaTime) {
   FitCanvas();
   scene.SetScreenSize(Vec2(size_));
   queue_.ApplyTo(scene.input());
-  if (driver_) driver_(scene, frame_);
   deltaTime = NextDeltaTime();
   return !scene.application().quitRequested;
 }

@@ -44,9 +44,6 @@ class WebPlatform : public Platform {
   bool BeginFrame(Scene& scene, float& deltaTime) override;
   void EndFrame(Scene& scene) override;
 
-  using Driver = std::function<void(Scene& scene, long frame)>;
-  void SetDriver(Driver driver) { driver_ = std::move(driver); }
-
   // The page's back gesture (a popped history entry) or its own back button.
   void PressBack() { queue_.PressKey(Key::Back); }
   long Frame() const { return frame_; }
@@ -87,7 +84,6 @@ class WebPlatform : public Platform {
   Vec2 cssSize_{1.0f, 1.0f};  // the canvas on the page
   double lastTick_ = 0.0;
   long frame_ = 0;
-  Driver driver_;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ void BotScenario::Boot(int level, int keys) {
   // The save was read when the scene was created; the first level is built a frame later.
   GameManager::Instance->data.Key(keys);
   GameManager::Instance->data.Level(level);
-  game->platform().SetDriver([this](engine::Scene& scene, long) {
+  game->runtime().SetDriver([this](engine::Scene& scene, long) {
     if (drive) drive(scene);
   });
 }

@@ -51,7 +51,7 @@ TEST(QuitProgram, RunReturnsExitCodeZeroRightAfterTheQuitControl) {
   auto platform = std::make_unique<engine::HeadlessPlatform>();
   long lastFrame = 0;
   engine::Vec2 quitAt{0.0f};
-  platform->SetDriver([&](engine::Scene& scene, long frame) {
+  const engine::Runtime::Driver driver = [&](engine::Scene& scene, long frame) {
     lastFrame = frame;
     if (frame == 30) scene.input().PressKey(engine::Key::Back);
     if (frame == 32) {
@@ -62,7 +62,7 @@ TEST(QuitProgram, RunReturnsExitCodeZeroRightAfterTheQuitControl) {
       scene.input().Press(quitAt);
     }
     if (frame == 33) scene.input().Release(quitAt);
-  });
+  };
   engine::RuntimeOptions options;
   options.assetsRoot = UNPARK_SOURCE_ASSETS;
   options.dataDir = dataDir.string();
@@ -70,6 +70,7 @@ TEST(QuitProgram, RunReturnsExitCodeZeroRightAfterTheQuitControl) {
   int exitCode = -1;
   {
     engine::Runtime runtime(options, std::move(platform));
+    runtime.SetDriver(driver);
     ASSERT_TRUE(runtime.Boot());
     exitCode = runtime.Run(600);
   }
