@@ -149,7 +149,7 @@ async function framesPerSecond(browser, url) {
 
 (async () => {
   const server = await h.serve();
-  const {browser, profile} = await h.launch();
+  const {browser, profile} = await h.launchChromium();
   try {
     const bytes = firstVisitBytes();
     console.log("first visit: " + (bytes.total / 1e6).toFixed(2) + " MB as sent (gzip)");

@@ -3,15 +3,18 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const {test} = require("node:test");
+const {after, before} = require("node:test");
 const h = require("./harness.js");
 
-test("?autoplay=10&fixed=1 wins ten levels", {timeout: 60000}, async () => {
-  const server = await h.serve();
-  const {browser, profile} = await h.launch();
+let server;
+before(async () => { server = await h.serve(); });
+after(async () => { if (server) await server.stop(); });
+
+h.engineTest("?autoplay=10&fixed=1 wins ten levels", {timeout: 90000}, async (t, engine) => {
+  const browser = await h.launch(engine);
   try {
-    const page = await h.openPage(browser, server.url + "?autoplay=10&fixed=1");
-    const s = await h.waitForState(page, (t) => t.ended !== null, 55, "the bot to finish");
+    const page = await browser.newPage(server.url + "?autoplay=10&fixed=1");
+    const s = await h.waitForState(page, (t) => t.ended !== null, 80, "the bot to finish");
     assert.equal(s.ended, 0, page.consoleLines.join("\n"));
     assert.equal(s.autoplay.won, 10);
     assert.equal(s.wins, 10);
@@ -19,21 +22,19 @@ test("?autoplay=10&fixed=1 wins ten levels", {timeout: 60000}, async () => {
     assert.equal(won.length, 10, page.consoleLines.join("\n"));
   } finally {
     await browser.close();
-    await server.stop();
-    h.removeFolder(profile);
   }
 });
 
-test("?level=N&fixed=1 plays level N on a progress of its own", {timeout: 60000}, async () => {
-  const server = await h.serve();
-  const {browser, profile} = await h.launch();
+h.engineTest("?level=N&fixed=1 plays level N on a progress of its own", {timeout: 90000},
+             async (t, engine) => {
+  const browser = await h.launch(engine);
   try {
     // The player's progress: level 1 won and stored.
-    let page = await h.openPage(browser, server.url + "?autoplay=1&fixed=1");
+    let page = await browser.newPage(server.url + "?autoplay=1&fixed=1");
     await h.waitForState(page, (t) => t.ended === 0 && t.dataSaved !== null, 40, "level 1 won");
     await page.close();
 
-    page = await h.openPage(browser, server.url + "?level=7&autoplay=1&fixed=1");
+    page = await browser.newPage(server.url + "?level=7&autoplay=1&fixed=1");
     const s = await h.waitForState(page, (t) => t.ended !== null, 40, "the bot on level 7");
     assert.equal(s.ended, 0, page.consoleLines.join("\n"));
     assert.equal(s.storage, "test run");
@@ -43,13 +44,11 @@ test("?level=N&fixed=1 plays level N on a progress of its own", {timeout: 60000}
     await page.close();
 
     // Without ?fixed=1 the option is not a test run and is ignored; the stored level is kept.
-    page = await h.openPage(browser, server.url + "?level=7");
+    page = await browser.newPage(server.url + "?level=7");
     const player = await h.waitForState(page, (t) => t.started && t.level > 0, 30, "the game");
     assert.equal(player.storage, "indexeddb");
     assert.equal(player.level, 2);
   } finally {
     await browser.close();
-    await server.stop();
-    h.removeFolder(profile);
   }
 });

@@ -4,41 +4,43 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const {after, before, test} = require("node:test");
+const {after, before} = require("node:test");
 const h = require("./harness.js");
 
 let server;
 before(async () => { server = await h.serve(); });
 after(async () => { if (server) await server.stop(); });
 
-async function withBrowser(options, body) {
-  const {browser, profile} = await h.launch(options);
+async function withBrowser(engine, options, body) {
+  const browser = await h.launch(engine, options);
   try {
     await body(browser);
   } finally {
     await browser.close();
-    h.removeFolder(profile);
   }
 }
 
-test("with WebGL 2 switched off the page explains why the game cannot start", {timeout: 30000},
-     () => withBrowser({extraArgs: ["--disable-webgl2"]}, async (browser) => {
-  const page = await h.openPage(browser, server.url);
-  await page.waitForFunction(() => !document.getElementById("failure").hidden, {timeout: 20000});
-  const text = await page.$eval("#failure", (box) => box.innerText);
-  assert.match(text, /WebGL 2/);
-  assert.equal((await h.state(page)).started, false);
-}));
-
-test("without IndexedDB the game plays and says its progress will not be kept",
-     {timeout: 30000}, () => withBrowser({}, async (browser) => {
-  const page = await h.openPage(browser, null);
-  await page.evaluateOnNewDocument(() => {
-    Object.defineProperty(window, "indexedDB", {get() { throw new Error("denied"); }});
+h.engineTest("with WebGL 2 switched off the page explains why the game cannot start",
+             {timeout: 40000}, (t, engine) => {
+  const why = engine.missing("switchOffWebgl2");
+  if (why) return t.skip(why);
+  return withBrowser(engine, {webgl2: false}, async (browser) => {
+    const page = await browser.newPage(server.url);
+    const text = await page.waitFor(() => {
+      const box = document.getElementById("failure");
+      return !box.hidden && box.innerText;
+    }, 20, "the failure message");
+    assert.match(text, /WebGL 2/);
+    assert.equal((await h.state(page)).started, false);
   });
-  await page.goto(server.url, {waitUntil: "load"});
+});
+
+h.engineTest("without IndexedDB the game plays and says its progress will not be kept",
+             {timeout: 40000}, (t, engine) => withBrowser(engine, {}, async (browser) => {
+  const page = await browser.newPage(server.url, {initScript: () => {
+    Object.defineProperty(window, "indexedDB", {get() { throw new Error("denied"); }});
+  }});
   const s = await h.waitForState(page, (t) => t.started && t.level === 1, 25, "the game");
   assert.equal(s.storage, "unavailable");
-  const notice = await page.$eval("#notice", (box) => (box.hidden ? "" : box.innerText));
-  assert.match(notice, /progress is lost when the page closes/);
+  assert.match(await page.text("#notice"), /progress is lost when the page closes/);
 }));

@@ -1,87 +1,104 @@
-// What the browser tests share: the site served on 127.0.0.1, Debian's Chromium driven through
-// puppeteer-core with WebGL 2 from SwiftShader, and waits on the game's window.unpark.state().
+// The browser tests' one API over three engines: Chromium (puppeteer-core, DevTools
+// protocol), Firefox ESR (puppeteer-core, WebDriver BiDi) and WebKit (WebKitGTK's
+// MiniBrowser through WebKitWebDriver, plain WebDriver over HTTP); Firefox and WebKit run in
+// windows on an Xvfb the tests start themselves. The site is served on 127.0.0.1 by
+// web/serve.js behind the tests' proxy (TestServer.js).
+//
+//   const h = require("./harness.js");
+//   h.eachEngine((engine) => {...})  calls back once per engine to test, in h.engines
+//                      (UNPARK_WEB_ENGINES=firefox,webkit picks some);
+//                      engine = {name, missing(capability)}, missing() gives the reason
+//                      an engine cannot do it (for t.skip), or null.
+//   h.engineTest(name, options, async (t, engine) => {...})  one test per engine, named
+//                      "name [engine]".
+//   const server = await h.serve(folder?)  the built site (build-web/site by default):
+//                      server.url, server.setOffline(bool) refuses every request while on,
+//                      server.requests (the addresses asked for), server.stop().
+//   const browser = await h.launch(engine, {profile, webgl2: false})  a fresh profile
+//                      unless one is given; browser.profile, browser.downloads (where
+//                      downloads land), browser.close() (also removes a fresh profile).
+//   const page = await browser.newPage(url?, {width, height, scale, initScript})  a page
+//                      on the browser's profile (a second one is a second tab or window);
+//                      initScript runs before the page's scripts in each of its documents.
+//   page.goto(url)  page.reload()  page.evaluate(fn, ...args)  page.waitFor(fn, s, what)
+//   page.swipe(points, {pointer: "touch"|"mouse"})  page.screenshot(clip?) -> PNG bytes
+//   page.hide()  page.show()  (another tab in front, and back)  page.click(selector)
+//   page.upload(selector, files)  page.text(selector)  page.waitForVisible(selector)
+//   page.expectNavigation(action)  page.consoleLines  page.close()
+//   h.state(page)  h.waitForState(page, test, s, what)  h.inLevel  h.flick(page, from, to)
+//   h.tap(page, control)  h.canvasBox(page)
+//
+// What an engine cannot do (see `missing` below) is skipped by the test that needs it, with
+// the reason; bench/web keeps puppeteer's own Chromium pages through h.launchChromium and
+// h.openPage.
 "use strict";
 
-const {spawn, execFileSync} = require("child_process");
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
+const {test} = require("node:test");
 const puppeteer = require("puppeteer-core");
+const os = require("os");
+const {PuppeteerBrowser, chromiumOptions} = require("./engines/PuppeteerBrowser.js");
+const {WebKitBrowser} = require("./engines/WebKitBrowser.js");
+const {TestServer} = require("./TestServer.js");
 
 const root = path.resolve(__dirname, "..", "..");
 const site = path.resolve(process.env.UNPARK_SITE || path.join(root, "build-web", "site"));
 
-function chromiumPath() {
-  if (process.env.UNPARK_CHROMIUM) return process.env.UNPARK_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error("no Chromium found: install it with scripts/setup, or set UNPARK_CHROMIUM");
+const allEngines = ["chromium", "firefox", "webkit"];
+
+// What each engine's driver cannot do, and why.
+const gaps = {
+  webkit: {
+    touchEvents: "WebKitGTK's WebDriver delivers W3C touch actions as mouse events: no " +
+                 "TouchEvent reaches the page",
+    deviceScale: "WebKitGTK's WebDriver cannot emulate a device pixel ratio",
+    profileAcrossLaunches: "WebKitGTK's MiniBrowser under automation keeps its storage only " +
+                           "for one WebDriver session",
+    switchOffWebgl2: "WebKitGTK's MiniBrowser under automation takes no setting to switch off " +
+                     "WebGL 2",
+  },
+  firefox: {},
+  chromium: {},
+};
+
+// Until Firefox and WebKit pass the whole suite, a plain run tests Chromium only.
+const defaultEngines = ["chromium"];
+
+function chosenEngines() {
+  const asked = process.env.UNPARK_WEB_ENGINES;
+  if (!asked) return defaultEngines;
+  const names = asked.split(",").map((name) => name.trim()).filter(Boolean);
+  const unknown = names.filter((name) => !allEngines.includes(name));
+  if (unknown.length || !names.length)
+    throw new Error("UNPARK_WEB_ENGINES names " + (unknown.join(", ") || "no engine") +
+                    "; the engines are " + allEngines.join(", "));
+  return names;
 }
 
-// Starts `node web/serve.js` on a free port; resolves with {url, stop()}.
+const engines = chosenEngines();
+
+function engine(name) {
+  return {name, missing: (capability) => gaps[name][capability] || null,
+          toString: () => name};
+}
+
+function eachEngine(body) {
+  for (const name of engines) body(engine(name));
+}
+
+function engineTest(name, options, body) {
+  eachEngine((e) => test(name + " [" + e.name + "]", options, (t) => body(t, e)));
+}
+
 function serve(folder = site) {
-  if (!fs.existsSync(path.join(folder, "sw.js")))
-    throw new Error(folder + " holds no built site: run `make web` first");
-  const child = spawn(process.execPath, [path.join(root, "web", "serve.js"), folder, "0"],
-                      {stdio: ["ignore", "pipe", "inherit"]});
-  return new Promise((resolve, reject) => {
-    let out = "";
-    const timer = setTimeout(() => reject(new Error("the server did not start")), 10000);
-    child.on("exit", (code) => reject(new Error("the server exited with " + code)));
-    child.stdout.on("data", (chunk) => {
-      out += chunk;
-      const match = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(out);
-      if (!match) return;
-      clearTimeout(timer);
-      resolve({
-        url: match[0],
-        stop: () => new Promise((done) => {
-          if (child.exitCode !== null) return done();
-          child.removeAllListeners("exit");
-          child.on("exit", () => done());
-          child.kill("SIGTERM");
-        }),
-      });
-    });
-  });
+  return new TestServer().start(folder);
 }
 
-// A fresh profile in a temporary folder unless one is given (a reload keeps its profile).
-async function launch({profile, extraArgs = []} = {}) {
-  const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "unpark-chromium-"));
-  const args = [
-    "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--no-first-run", "--disable-quic", "--no-default-browser-check",
-    "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-    "--autoplay-policy=no-user-gesture-required",
-    ...extraArgs,
-  ];
-  // Chromium refuses its sandbox to root; anyone else keeps it.
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    userDataDir,
-    args,
-    protocolTimeout: 60000,
-  });
-  return {browser, profile: userDataDir};
-}
-
-async function openPage(browser, url, {width = 540, height = 960, scale = 1} = {}) {
-  const page = await browser.newPage();
-  await page.setViewport({width, height, deviceScaleFactor: scale, hasTouch: true, isMobile: false});
-  const lines = [];
-  page.on("console", (message) => lines.push(message.text()));
-  page.on("pageerror", (error) => lines.push("page error: " + error.message));
-  page.consoleLines = lines;
-  if (url) await page.goto(url, {waitUntil: "load"});
-  return page;
+function launch(e, options = {}) {
+  const name = String(e);
+  if (!allEngines.includes(name)) throw new Error("no engine " + name);
+  return name === "webkit" ? WebKitBrowser.launch(options) : PuppeteerBrowser.launch(name, options);
 }
 
 function state(page) {
@@ -99,34 +116,33 @@ async function waitForState(page, test, seconds, what) {
     } catch (error) {
       last = {error: String(error)};  // the page is navigating
     }
-    if (last.failed) break;
-    if (test(last)) return last;
+    if (last && last.failed) break;
+    if (last && test(last)) return last;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  const tail = (page.consoleLines || []).slice(-15).join("\n  ");
-  throw new Error("waited " + seconds + " s for " + what + "; state " + JSON.stringify(last) +
-                  "\n  console:\n  " + tail);
+  throw new Error("waited " + seconds + " s in " + page.engine + " for " + what + "; state " +
+                  JSON.stringify(last) + "\n  console:\n  " + page.consoleTail());
 }
 
 // The in-level screen is up with a level built and nothing over it.
 const inLevel = (s) => s.started && s.topPanel === "HomePage" && s.level >= 1;
 
-// A touch flick through the DevTools protocol, one step per animation frame as a finger moves.
-async function flick(page, from, to, steps = 6) {
-  const session = await page.createCDPSession();
-  const touch = (type, [x, y]) => session.send("Input.dispatchTouchEvent", {
-    type, touchPoints: type === "touchEnd" ? [] : [{x, y, id: 1}],
-  });
-  const frame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-  await touch("touchStart", from);
-  await frame();
+// A touch flick from one page point to another, one step per animation frame.
+function flick(page, from, to, steps = 6) {
+  const points = [from];
   for (let k = 1; k <= steps; ++k) {
     const t = k / steps;
-    await touch("touchMove", [from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]);
-    await frame();
+    points.push([from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]);
   }
-  await touch("touchEnd", to);
-  await session.detach();
+  return page.swipe(points);
+}
+
+// The canvas's box on the page, to turn canvas points into page points.
+function canvasBox(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById("canvas").getBoundingClientRect();
+    return {x: box.left, y: box.top, width: box.width, height: box.height};
+  });
 }
 
 // A tap on the named button of the screen on top, found through the page's test query.
@@ -138,23 +154,36 @@ async function tap(page, control) {
     if (found.point) break;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  if (!found.point) throw new Error("cannot tap " + control + ": " + found.error);
+  if (!found.point) throw new Error("cannot tap " + control + " in " + page.engine + ": " +
+                                    found.error);
   const box = await canvasBox(page);
   const at = [box.x + found.point[0], box.y + found.point[1]];
-  await flick(page, at, at, 1);
-}
-
-// The canvas's box on the page, to turn canvas points into page points.
-function canvasBox(page) {
-  return page.evaluate(() => {
-    const box = document.getElementById("canvas").getBoundingClientRect();
-    return {x: box.left, y: box.top, width: box.width, height: box.height};
-  });
+  await page.swipe([at, at]);
 }
 
 function removeFolder(folder) {
   try { fs.rmSync(folder, {recursive: true, force: true}); } catch (error) { /* still in use */ }
 }
 
-module.exports = {root, site, serve, launch, openPage, state, waitForState, inLevel, flick, tap,
-                  canvasBox, removeFolder, execFileSync};
+// Puppeteer's own Chromium and page, for bench/web's DevTools-protocol measures; the caller
+// removes the profile.
+async function launchChromium({profile, extraArgs = []} = {}) {
+  const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "unpark-chromium-"));
+  const browser = await puppeteer.launch({...chromiumOptions({webgl2: true, extraArgs}),
+                                          userDataDir, protocolTimeout: 60000});
+  return {browser, profile: userDataDir};
+}
+
+async function openPage(browser, url, {width = 540, height = 960, scale = 1} = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({width, height, deviceScaleFactor: scale, hasTouch: true, isMobile: false});
+  const lines = [];
+  page.on("console", (message) => lines.push(message.text()));
+  page.on("pageerror", (error) => lines.push("page error: " + error.message));
+  page.consoleLines = lines;
+  if (url) await page.goto(url, {waitUntil: "load"});
+  return page;
+}
+
+module.exports = {root, site, engines, eachEngine, engineTest, serve, launch, state, waitForState,
+                  inLevel, flick, tap, canvasBox, removeFolder, launchChromium, openPage};

@@ -3,37 +3,35 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const {test} = require("node:test");
+const {after, before} = require("node:test");
 const h = require("./harness.js");
 
-const overlayShown = (page) =>
-  page.waitForSelector(".unpark-host-video", {visible: true, timeout: 5000});
+let server;
+before(async () => { server = await h.serve(); });
+after(async () => { if (server) await server.stop(); });
 
-test("the example host's video answers closed, then completed", {timeout: 45000}, async () => {
-  const server = await h.serve();
-  const {browser, profile} = await h.launch();
+h.engineTest("the example host's video answers closed, then completed", {timeout: 60000},
+             async (t, engine) => {
+  const browser = await h.launch(engine);
   try {
-    const page = await h.openPage(browser, server.url + "?host=example");
+    const page = await browser.newPage(server.url + "?host=example");
     await h.waitForState(page, (s) => s.started && s.topPanel === "SignPage", 25, "the game");
     await h.tap(page, "CloseBtn");
     await h.waitForState(page, h.inLevel, 10, "the in-level screen");
 
     await h.tap(page, "SkipBtn");
-    await overlayShown(page);
-    const [close] = await page.$$(".unpark-host-video button");
-    await close.click();
+    await page.waitForVisible(".unpark-host-video");
+    await page.click(".unpark-host-video button");
     await new Promise((resolve) => setTimeout(resolve, 500));
     assert.equal((await h.state(page)).level, 1, "a closed video skipped the level");
 
     await h.tap(page, "SkipBtn");
-    await overlayShown(page);
+    await page.waitForVisible(".unpark-host-video");
     await h.waitForState(page, (s) => s.level === 2, 10, "the watched video to skip the level");
     assert.ok(page.consoleLines.some((line) => /host: rewarded video skip_video/.test(line)),
               page.consoleLines.join("\n"));
     assert.ok(page.consoleLines.some((line) => /host: event skip 1/.test(line)));
   } finally {
     await browser.close();
-    await server.stop();
-    h.removeFolder(profile);
   }
 });

@@ -1,5 +1,6 @@
-// Reads the PNG files the tests compare: 8-bit RGB or RGBA, not interlaced (what Chromium's
+// Reads the PNG files the tests compare: 8-bit RGB or RGBA, not interlaced (what the engines'
 // screenshots and the desktop game's --screenshot write). Returns {width, height, rgba}.
+// Writes {width, height, rgba} back as a PNG, and crops one to a box.
 "use strict";
 
 const zlib = require("zlib");
@@ -57,4 +58,52 @@ function readPng(bytes) {
   return {width, height, rgba};
 }
 
-module.exports = {readPng};
+const crcTable = Array.from({length: 256}, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const byte of bytes) c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+function chunk(kind, body) {
+  const head = Buffer.alloc(8);
+  head.writeUInt32BE(body.length, 0);
+  head.write(kind, 4, "ascii");
+  const tail = Buffer.alloc(4);
+  tail.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), body])), 0);
+  return Buffer.concat([head, body, tail]);
+}
+
+function writePng({width, height, rgba}) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 6, 0, 0, 0], 8);  // 8-bit RGBA, no interlace
+  const raw = Buffer.alloc((width * 4 + 1) * height);
+  for (let y = 0; y < height; ++y)
+    rgba.copy(raw, y * (width * 4 + 1) + 1, y * width * 4, (y + 1) * width * 4);
+  return Buffer.concat([Buffer.from("89504e470d0a1a0a", "hex"), chunk("IHDR", header),
+                        chunk("IDAT", zlib.deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]);
+}
+
+// The part of `image` inside box {x, y, width, height} (rounded to whole pixels).
+function crop(image, box) {
+  const [x0, y0] = [Math.round(box.x), Math.round(box.y)];
+  const width = Math.min(Math.round(box.width), image.width - x0);
+  const height = Math.min(Math.round(box.height), image.height - y0);
+  if (x0 < 0 || y0 < 0 || width <= 0 || height <= 0)
+    throw new Error("the box " + JSON.stringify(box) + " is outside the " + image.width + "x" +
+                    image.height + " image");
+  const rgba = Buffer.alloc(width * height * 4);
+  for (let y = 0; y < height; ++y)
+    image.rgba.copy(rgba, y * width * 4, ((y0 + y) * image.width + x0) * 4,
+                    ((y0 + y) * image.width + x0 + width) * 4);
+  return {width, height, rgba};
+}
+
+module.exports = {readPng, writePng, crop};

@@ -1,6 +1,6 @@
 // The browser draws what the desktop draws: the same frame of the same seeded run, taken by
-// the desktop game's --screenshot (Mesa under Xvfb) and from the page (SwiftShader), differs
-// only by the two rasterisers' rounding.
+// the desktop game's --screenshot (Mesa under Xvfb) and from the page (SwiftShader in
+// Chromium, Mesa in Firefox and WebKit), differs only by the rasterisers' rounding.
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -8,7 +8,7 @@ const {execFileSync} = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const {test} = require("node:test");
+const {after, before} = require("node:test");
 const h = require("./harness.js");
 const {readPng} = require("./png.js");
 
@@ -33,12 +33,15 @@ function difference(a, b) {
   return {mean: sum / (pixels * 3), farShare: far / pixels};
 }
 
-test("a fixed frame in the browser matches the desktop's screenshot of it", {timeout: 60000},
-     async () => {
+let server;
+before(async () => { server = await h.serve(); });
+after(async () => { if (server) await server.stop(); });
+
+h.engineTest("a fixed frame in the browser matches the desktop's screenshot of it",
+             {timeout: 90000}, async (t, engine) => {
   assert.ok(fs.existsSync(desktop), desktop + " is missing: build the desktop game first");
   const work = fs.mkdtempSync(path.join(os.tmpdir(), "unpark-shot-"));
-  const server = await h.serve();
-  const {browser, profile} = await h.launch();
+  const browser = await h.launch(engine);
   try {
     const desktopShot = path.join(work, "desktop.png");
     execFileSync("xvfb-run", ["-a", "-s", "-screen 0 1280x1024x24", desktop,
@@ -46,26 +49,24 @@ test("a fixed frame in the browser matches the desktop's screenshot of it", {tim
                               "--seed", String(seed), "--size", "540x960", "--lang", "zh",
                               "--data-dir", path.join(work, "data")],
                  {stdio: ["ignore", "ignore", "pipe"], timeout: 40000});
-    const page = await h.openPage(browser,
-                                  server.url + "?fixed=1&lang=zh&seed=" + seed + "&frames=" + frames);
+    const page = await browser.newPage(server.url + "?fixed=1&lang=zh&seed=" + seed + "&frames=" +
+                                       frames);
     await h.waitForState(page, (s) => s.ended !== null, 40, "the last frame");
-    const box = await h.canvasBox(page);
     const webShot = path.join(work, "web.png");
-    await page.screenshot({path: webShot, clip: box});
+    fs.writeFileSync(webShot, await page.screenshot(await h.canvasBox(page)));
 
     const a = readPng(fs.readFileSync(desktopShot));
     const b = readPng(fs.readFileSync(webShot));
     assert.deepEqual([b.width, b.height], [a.width, a.height]);
     const d = difference(a, b);
     if (process.env.UNPARK_KEEP_SHOTS) fs.cpSync(work, process.env.UNPARK_KEEP_SHOTS, {recursive: true});
-    console.log("frame difference: mean " + d.mean.toFixed(2) + ", far pixels " + (100 * d.farShare).toFixed(2) + "%");
+    t.diagnostic(engine + " frame difference: mean " + d.mean.toFixed(2) + ", far pixels " +
+                 (100 * d.farShare).toFixed(2) + "%");
     assert.ok(d.mean < 6 && d.farShare < 0.02,
               "the frames differ: mean " + d.mean.toFixed(2) + ", far pixels " +
               (100 * d.farShare).toFixed(2) + "%");
   } finally {
     await browser.close();
-    await server.stop();
-    h.removeFolder(profile);
     h.removeFolder(work);
   }
 });

@@ -8,7 +8,7 @@ const {execFileSync} = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const {test} = require("node:test");
+
 const h = require("./harness.js");
 
 // Builds a new version of the site in `deployed`: the same game with a changed page.
@@ -24,45 +24,42 @@ function deployNewVersion(deployed) {
 const version = (page) => page.evaluate(() => window.unpark.version);
 const caches = (page) => page.evaluate(() => window.caches.keys());
 
-test("a new deploy is taken up on the next visits and plays offline", {timeout: 60000},
-     async () => {
+h.engineTest("a new deploy is taken up on the next visits and plays offline", {timeout: 90000},
+             async (t, engine) => {
   const deployed = fs.mkdtempSync(path.join(os.tmpdir(), "unpark-deployed-"));
   fs.cpSync(h.site, deployed, {recursive: true});
-  let server = await h.serve(deployed);
-  const {browser, profile} = await h.launch();
+  const server = await h.serve(deployed);
+  const browser = await h.launch(engine);
   try {
-    const page = await h.openPage(browser, server.url);
+    const page = await browser.newPage(server.url);
     await h.waitForState(page, (s) => s.started, 25, "the first version");
     const first = await version(page);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
-                               {timeout: 10000});
+    await page.waitFor(() => navigator.serviceWorker.controller !== null, 10,
+                       "the service worker to take the page");
 
     deployNewVersion(deployed);
     const second = fs.readFileSync(path.join(deployed, "version.txt"), "utf8").trim();
     assert.notEqual(second, first);
 
     // The visit after the deploy still starts from the cache, and hears of the new version.
-    await page.reload({waitUntil: "load"});
+    await page.reload();
     await h.waitForState(page, (s) => s.started, 25, "the game from the cache");
     assert.equal(await version(page), first);
-    await page.waitForFunction(
-      () => document.getElementById("notice").innerText.includes("new version"),
-      {timeout: 20000});
+    await page.waitFor(() => document.getElementById("notice").innerText.includes("new version"),
+                       20, "the new version's notice");
 
-    await page.reload({waitUntil: "load"});
+    await page.reload();
     await h.waitForState(page, (s) => s.started, 25, "the new version");
     assert.equal(await version(page), second);
     assert.deepEqual(await caches(page), ["unpark-" + second]);
 
-    await server.stop();
-    server = null;
-    await page.reload({waitUntil: "load"});
+    server.setOffline(true);
+    await page.reload();
     await h.waitForState(page, (s) => s.started, 25, "the new version offline");
     assert.equal(await version(page), second);
   } finally {
     await browser.close();
-    if (server) await server.stop();
-    h.removeFolder(profile);
+    await server.stop();
     h.removeFolder(deployed);
   }
 });
