@@ -16,7 +16,16 @@ std::optional<Flick> FlickPlan::Next(const LotState& now) {
 }
 
 void FlickPlan::PlanFrom(const LotState& now) {
-  lastSearch_ = solver_.Solve(now);
+  if (shortestGaveUp_.empty()) {
+    lastSearch_ = solver_.Solve(now);
+    if (lastSearch_.status == SolveStatus::GaveUp) shortestGaveUp_ = lastSearch_.reason;
+  }
+  if (!shortestGaveUp_.empty()) {
+    lastSearch_ = solver_.FindAnyWay(now);
+    if (!lastSearch_.Solved())
+      lastSearch_.reason = "the search for a shortest way " + shortestGaveUp_ +
+                           "; the search for any way: " + lastSearch_.reason;
+  }
   expected_.clear();
   if (!lastSearch_.Solved()) return;
   LotState state = now;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "solver/Flick.h"
@@ -13,8 +14,10 @@ namespace solver {
 
 // Answers "which flick next?" flick after flick at the cost of one search per level: it
 // follows a shortest solution while the lot is where that solution expects it, and solves
-// again from the state it is given when it is not (a flick that went elsewhere). The lot
-// must outlive the plan.
+// again from the state it is given when it is not (a flick that went elsewhere). Where the
+// shortest search runs out of room, it follows any way out the depth-first search finds
+// instead, and goes straight to that search for the rest of the level. The lot must outlive
+// the plan.
 class FlickPlan {
  public:
   explicit FlickPlan(const Lot& lot, SolverLimits limits = {});
@@ -32,6 +35,7 @@ class FlickPlan {
   Solver solver_;
   Solution lastSearch_;
   std::vector<LotState> expected_;  // expected_[k]: the lot before flick k of the plan
+  std::string shortestGaveUp_;      // why the shortest search gave up on this lot, once it has
 };
 
 }  // namespace solver

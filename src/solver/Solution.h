@@ -9,9 +9,9 @@
 namespace solver {
 
 enum class SolveStatus {
-  Solved,        // `flicks` is a shortest way to get every car out
+  Solved,        // `flicks` gets every car out: a shortest way, unless FindAnyWay found it
   Unsolvable,    // proved: no sequence of flicks gets every car out
-  GaveUp,        // the search reached its state limit; nothing is proved
+  GaveUp,        // the search ran out of the room it was given; nothing is proved
   InvalidState,  // the state given does not fit the lot
 };
 

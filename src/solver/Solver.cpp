@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "solver/AnyWaySearch.h"
 #include "solver/ExitClosure.h"
 #include "solver/TrapCheck.h"
 
@@ -20,6 +21,10 @@ Flick DecodeFlick(uint16_t code) {
 }
 
 constexpr uint32_t kNoParent = UINT32_MAX;
+// What either search keeps beside the table for each state, an array counted at up to three
+// times its length while it grows: the breadth-first search's parent, flick, cost, expanded
+// flag and place in the frontier (39 bytes), the depth-first search's step and flick (48).
+constexpr size_t kSearchBytesPerState = 48;
 constexpr Direction kDirections[] = {Direction::Positive, Direction::Negative};
 
 }  // namespace
@@ -30,7 +35,7 @@ struct Solver::Search {
   explicit Search(const Solver& solver)
       : lot(solver.lot_),
         packer(solver.packer_),
-        table(solver.packer_.Words()),
+        table(solver.packer_.Words(), solver.StateCapacity()),
         board(solver.lot_),
         scratch(solver.packer_.Words()) {}
 
@@ -45,13 +50,20 @@ struct Solver::Search {
   std::deque<uint32_t> frontier;
   std::vector<uint64_t> scratch;
   std::vector<int> positions;
+  bool full = false;
 
   // Records a state reached from `from` and queues it; returns its index when it was new or
-  // is now reached at a lower cost, nothing when the search already knew a way as cheap.
+  // is now reached at a lower cost, nothing when the search already knew a way as cheap or
+  // has no room left (then `full` is set).
   std::optional<uint32_t> Reach(const uint64_t* state, uint32_t from, uint16_t code,
                                 uint32_t newCost) {
-    const auto [index, isNew] = table.Insert(state);
-    if (isNew) {
+    const std::optional<StateTable::Inserted> inserted = table.Insert(state);
+    if (!inserted || frontier.size() >= table.Capacity()) {
+      full = true;
+      return std::nullopt;
+    }
+    const uint32_t index = inserted->index;
+    if (inserted->isNew) {
       parent.push_back(from);
       flick.push_back(code);
       cost.push_back(newCost);
@@ -92,7 +104,7 @@ struct Solver::Search {
           return position != StatePacker::kGone;
         }));
     std::optional<uint32_t> goal;
-    for (int car = 0; car < lot.CarCount() && !goal; ++car) {
+    for (int car = 0; car < lot.CarCount() && !goal && !full; ++car) {
       if (positions[car] == StatePacker::kGone) continue;
       for (Direction direction : kDirections) {
         const SlideOutcome outcome = board.Slide(car, positions[car], direction);
@@ -128,7 +140,21 @@ struct Solver::Search {
 
 Solver::Solver(const Lot& lot, SolverLimits limits) : lot_(lot), limits_(limits), packer_(lot) {}
 
-Solution Solver::Solve(const LotState& from) const {
+size_t Solver::StateCapacity() const {
+  const size_t perState = StateTable::BytesPerState(packer_.Words()) + kSearchBytesPerState;
+  return std::min(limits_.maxStates, limits_.memoryBytes / perState);
+}
+
+std::string Solver::GaveUpReason(size_t states) const {
+  const bool byMemory = StateCapacity() < limits_.maxStates;
+  return "gave up after " + std::to_string(states) + " states without finding a way out (" +
+         (byMemory
+              ? "the most a search may hold in " + std::to_string(limits_.memoryBytes >> 20) + " MB"
+              : "the search's limit") +
+         ")";
+}
+
+std::optional<Solution> Solver::AnswerWithoutSearch(const LotState& from) const {
   Solution solution;
   if (std::string problem = from.Problem(lot_); !problem.empty()) {
     solution.status = SolveStatus::InvalidState;
@@ -149,9 +175,15 @@ Solution Solver::Solve(const LotState& from) const {
     solution.statesExplored = solution.flicks.size() + 1;
     return solution;
   }
+  return std::nullopt;
+}
+
+Solution Solver::Solve(const LotState& from) const {
+  if (std::optional<Solution> answer = AnswerWithoutSearch(from)) return *answer;
+  Solution solution;
   Search search(*this);
   search.Reach(packer_.Pack(from).data(), kNoParent, 0, 0);
-  while (!search.frontier.empty()) {
+  while (!search.frontier.empty() && !search.full) {
     const uint32_t index = search.frontier.front();
     search.frontier.pop_front();
     if (search.expanded[index]) continue;
@@ -161,17 +193,23 @@ Solution Solver::Solve(const LotState& from) const {
       solution.statesExplored = search.table.Size();
       return solution;
     }
-    if (search.table.Size() > limits_.maxStates) {
-      solution.status = SolveStatus::GaveUp;
-      solution.statesExplored = search.table.Size();
-      solution.reason = "gave up after " + std::to_string(search.table.Size()) +
-                        " states without finding a way out";
-      return solution;
-    }
   }
   solution.statesExplored = search.table.Size();
+  if (search.full) {
+    solution.status = SolveStatus::GaveUp;
+    solution.reason = GaveUpReason(solution.statesExplored);
+    return solution;
+  }
   solution.reason = "no sequence of flicks gets every car out (" +
                     std::to_string(solution.statesExplored) + " states tried)";
+  return solution;
+}
+
+Solution Solver::FindAnyWay(const LotState& from) const {
+  if (std::optional<Solution> answer = AnswerWithoutSearch(from)) return *answer;
+  Solution solution = AnyWaySearch::Find(lot_, packer_, from, StateCapacity());
+  if (solution.status == SolveStatus::GaveUp)
+    solution.reason = GaveUpReason(solution.statesExplored);
   return solution;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "solver/Board.h"
@@ -16,8 +17,12 @@
 namespace solver {
 
 struct SolverLimits {
-  // About 40 bytes a state; the default keeps a runaway search under a few hundred megabytes.
-  size_t maxStates = 8'000'000;
+  // The most memory one search may hold: the states it met, the way back to each and what is
+  // still to look at. A state of a large lot takes a kilobyte or more, so a count of states
+  // alone would not bound it.
+  size_t memoryBytes = size_t{256} << 20;
+  // A lower bound still, for callers that want an answer quickly (the level generator).
+  size_t maxStates = SIZE_MAX;
 };
 
 // Finds the fewest flicks that get every car out of a lot, from its start or from any state.
@@ -39,9 +44,20 @@ class Solver {
   // The first flick of a shortest solution from `from`; nothing when every car has left or
   // when no solution is known (unsolvable, search limit, or a state that does not fit).
   std::optional<Flick> NextFlick(const LotState& from) const;
+  // Some way out from `from`, not necessarily a shortest one, for when Solve gives up: a
+  // depth-first search that takes cars out before anything else, within the same limits.
+  // Solved, or GaveUp or Unsolvable with the reason.
+  Solution FindAnyWay(const LotState& from) const;
+  // How many states one search may hold within the limits.
+  size_t StateCapacity() const;
 
  private:
   struct Search;
+
+  // The answer when no search is needed: a state that does not fit, a trapped car, or cars
+  // that can all simply drive out.
+  std::optional<Solution> AnswerWithoutSearch(const LotState& from) const;
+  std::string GaveUpReason(size_t states) const;
 
   const Lot& lot_;
   SolverLimits limits_;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "solver/FlickPlan.h"
 #include "solver/FlickRule.h"
+#include "solver/LotDecoder.h"
 #include "solver/LotText.h"
 #include "solver/Solver.h"
 
@@ -88,6 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
                  -1}),
     [](const ::testing::TestParamInfo<KnownLot>& info) { return info.param.name; });
 
+// Any way out exists exactly where a shortest one does, and really empties the lot.
+TEST_P(KnownLots, AnyWayIsFoundWhereAShortestOneIs) {
+  const Lot lot = ParseOrDie(GetParam().rows);
+  const Solution solution = Solver(lot).FindAnyWay(LotState::Start(lot));
+  if (GetParam().fewestFlicks < 0) {
+    EXPECT_EQ(solution.status, SolveStatus::Unsolvable);
+    EXPECT_FALSE(solution.reason.empty());
+    return;
+  }
+  ASSERT_TRUE(solution.Solved()) << solution.reason;
+  EXPECT_GE(solution.FlickCount(), GetParam().fewestFlicks);
+  EXPECT_TRUE(EmptiesLot(lot, solution.flicks));
+}
+
 TEST(Solver, ALotWithEveryCarGoneNeedsNoFlick) {
   const Lot lot = ParseOrDie({"#...", ".AA.", ".AA.", "...#"});
   LotState state = LotState::Start(lot);
@@ -135,9 +151,68 @@ TEST(Solver, StatesThatDoNotFitTheLotAreRefusedWithAReason) {
 TEST(Solver, GivesUpAtItsStateLimitWithoutClaimingAnything) {
   const Lot lot = ParseOrDie({"....##..", "#SSSQQ..", "#SSSQQ..", "....QQ..", "........",
                               "..XXYYY#", "..XXYYY#", "........", "..##...."});
-  const Solution solution = Solver(lot, SolverLimits{3}).Solve();
+  const Solution solution = Solver(lot, SolverLimits{.maxStates = 3}).Solve();
   EXPECT_EQ(solution.status, SolveStatus::GaveUp);
   EXPECT_TRUE(solution.flicks.empty());
+}
+
+// Columns of two-by-two cars packed edge to edge, `rows` cars tall: the cars near either end
+// drive out, the middle ones need a flick each first, and each column does so on its own, so
+// the shortest-way search meets every mix of the columns' progress.
+Lot CrowdedLot(int columns, int rows) {
+  RgbaImage image(columns * 2, rows * 2);
+  for (int x = 0; x < columns * 2; ++x) {
+    for (int y = 0; y < rows * 2; ++y) {
+      image.Set({x, y}, {static_cast<uint8_t>(10 + x / 2), static_cast<uint8_t>(10 + y / 2), 99});
+    }
+  }
+  auto lot = LotDecoder::Decode(image);
+  EXPECT_TRUE(lot.ok()) << lot.error();
+  return lot.ok() ? lot.value() : Lot(0, 0);
+}
+
+TEST(Solver, AMemoryBudgetBoundsTheSearchAndAnyWayStillGetsOut) {
+  const Lot lot = CrowdedLot(6, 24);
+  ASSERT_EQ(lot.CarCount(), 144);
+  const SolverLimits small{.memoryBytes = size_t{1} << 20};
+  const Solver solver(lot, small);
+  const Solution shortest = solver.Solve();
+  EXPECT_EQ(shortest.status, SolveStatus::GaveUp);
+  EXPECT_TRUE(shortest.flicks.empty());
+  EXPECT_NE(shortest.reason.find("1 MB"), std::string::npos) << shortest.reason;
+  EXPECT_LE(shortest.statesExplored, solver.StateCapacity());
+  // The same lot with more room holds more states: the bound is in bytes, not a count.
+  EXPECT_GT(Solver(lot, {.memoryBytes = size_t{4} << 20}).StateCapacity(),
+            3 * solver.StateCapacity());
+
+  const Solution anyWay = solver.FindAnyWay(LotState::Start(lot));
+  ASSERT_TRUE(anyWay.Solved()) << anyWay.reason;
+  EXPECT_TRUE(EmptiesLot(lot, anyWay.flicks));
+  EXPECT_LE(anyWay.statesExplored, solver.StateCapacity());
+}
+
+TEST(Solver, AnyWayGivesUpWhenItsRoomRunsOut) {
+  const Lot lot = CrowdedLot(6, 24);
+  const Solver solver(lot, {.maxStates = 20});
+  const Solution solution = solver.FindAnyWay(LotState::Start(lot));
+  EXPECT_EQ(solution.status, SolveStatus::GaveUp);
+  EXPECT_TRUE(solution.flicks.empty());
+  EXPECT_NE(solution.reason.find("gave up after 20 states"), std::string::npos) << solution.reason;
+}
+
+TEST(FlickPlan, FollowsAnyWayOutWhereTheShortestSearchGivesUp) {
+  const Lot lot = CrowdedLot(4, 24);
+  FlickPlan plan(lot, {.memoryBytes = size_t{1} << 20});
+  LotState state = LotState::Start(lot);
+  int flicks = 0;
+  while (auto flick = plan.Next(state)) {
+    auto step = FlickRule::Apply(lot, state, *flick);
+    ASSERT_TRUE(step.has_value());
+    state = step->after;
+    ASSERT_LT(++flicks, 4 * lot.CarCount());
+  }
+  EXPECT_TRUE(state.AllLeft()) << plan.LastSearch().reason;
+  EXPECT_GT(flicks, lot.CarCount());
 }
 
 // A slide covers at most fifteen cells: in a lot 20 cells tall a car standing on the fenced

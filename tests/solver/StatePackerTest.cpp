@@ -50,22 +50,49 @@ TEST(StatePacker, RoundTripsPositionsAndGoneCarsAcrossWords) {
 }
 
 TEST(StateTable, FindsEveryStateAgainAfterGrowing) {
-  StateTable table(2);
+  StateTable table(2, SIZE_MAX);
   std::set<std::pair<uint64_t, uint64_t>> inserted;
   for (uint64_t i = 0; i < 20000; ++i) {
     const uint64_t state[2] = {i * 0x9e3779b97f4a7c15ULL, i % 7};
-    const auto [index, isNew] = table.Insert(state);
+    const auto result = table.Insert(state);
+    ASSERT_TRUE(result.has_value());
+    const auto [index, isNew] = *result;
     EXPECT_EQ(isNew, inserted.insert({state[0], state[1]}).second);
     EXPECT_EQ(index, i);
   }
   for (uint64_t i = 0; i < 20000; i += 97) {
     const uint64_t state[2] = {i * 0x9e3779b97f4a7c15ULL, i % 7};
-    const auto [index, isNew] = table.Insert(state);
+    const auto again = table.Insert(state);
+    ASSERT_TRUE(again.has_value());
+    const auto [index, isNew] = *again;
     EXPECT_FALSE(isNew);
     EXPECT_EQ(index, i);
     EXPECT_EQ(table.State(index)[0], state[0]);
   }
   EXPECT_EQ(table.Size(), 20000u);
+}
+
+// A full table still answers for the states it holds and refuses only new ones, at every
+// capacity around its growth steps.
+TEST(StateTable, AFullTableRefusesOnlyNewStates) {
+  for (const size_t capacity : {size_t{0}, size_t{1}, size_t{2047}, size_t{2048}, size_t{5000}}) {
+    StateTable table(3, capacity);
+    for (uint64_t i = 0; i < capacity; ++i) {
+      const uint64_t state[3] = {i, ~i, 42};
+      const auto inserted = table.Insert(state);
+      ASSERT_TRUE(inserted.has_value() && inserted->isNew) << capacity << " at " << i;
+    }
+    const uint64_t stranger[3] = {capacity, ~capacity, 42};
+    EXPECT_FALSE(table.Insert(stranger).has_value()) << capacity;
+    if (capacity > 0) {
+      const uint64_t first[3] = {0, ~uint64_t{0}, 42};
+      const auto known = table.Insert(first);
+      ASSERT_TRUE(known.has_value()) << capacity;
+      EXPECT_FALSE(known->isNew);
+      EXPECT_EQ(known->index, 0u);
+    }
+    EXPECT_EQ(table.Size(), capacity);
+  }
 }
 
 }  // namespace

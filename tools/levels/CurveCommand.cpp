@@ -18,6 +18,7 @@ void PrintTable(const std::vector<LevelProof>& proofs) {
     std::cout << "| " << proof.number << " | "
               << (!proof.valid     ? "INVALID"
                   : proof.solvable ? std::to_string(proof.flicks)
+                  : proof.unproved ? "UNPROVED"
                                    : "UNSOLVABLE")
               << " | " << proof.cars << " | " << proof.width << " x " << proof.height << " | "
               << (proof.pedestrian ? "yes" : "") << " |\n";

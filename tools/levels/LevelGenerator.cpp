@@ -54,7 +54,7 @@ std::optional<GeneratedLevel> LevelGenerator::Attempt(const LevelRecipe& recipe)
   auto lot = sketch.ToLot();
   if (!lot) return std::nullopt;
   // Proved once more from the image itself, exactly as it will ship.
-  Solution proof = solver::Solver(lot.value(), {recipe.maxStates}).Solve();
+  Solution proof = solver::Solver(lot.value(), {.maxStates = recipe.maxStates}).Solve();
   if (!proof.Solved() || proof.FlickCount() != solution.FlickCount()) return std::nullopt;
   return GeneratedLevel{sketch.ToImage(), std::move(lot).value(), std::move(proof)};
 }
@@ -151,7 +151,7 @@ Solution LevelGenerator::SolveByExits(const LotSketch& sketch) const {
 Solution LevelGenerator::Solve(const LotSketch& sketch, size_t maxStates) const {
   auto lot = sketch.ToLot();
   if (!lot) return {};
-  return solver::Solver(lot.value(), {maxStates}).Solve();
+  return solver::Solver(lot.value(), {.maxStates = maxStates}).Solve();
 }
 
 bool LevelGenerator::Fits(const Solution& solution, int cars, const LevelRecipe& recipe) const {

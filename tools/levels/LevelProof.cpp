@@ -10,10 +10,10 @@ namespace levels {
 
 namespace {
 
-// Levels are proved side by side, one search per core: this bounds each search to about
-// a hundred megabytes, far beyond what any real level needs, so a pathological image is
-// reported as not proved instead of exhausting the machine.
-constexpr size_t kMaxStates = 2'000'000;
+// Levels are proved side by side, one search per core: this bounds each search to far beyond
+// what any real level needs, so a pathological image is reported as not proved instead of
+// exhausting the machine.
+constexpr size_t kSearchBytes = size_t{128} << 20;
 
 }  // namespace
 
@@ -33,8 +33,10 @@ LevelProof LevelProof::Of(const LevelFile& file) {
     proof.width = lot->Width();
     proof.height = lot->Height();
     proof.pedestrian = !lot->WalkPath().empty();
-    const solver::Solution solution = solver::Solver(lot.value(), {kMaxStates}).Solve();
+    const solver::Solution solution =
+        solver::Solver(lot.value(), {.memoryBytes = kSearchBytes}).Solve();
     proof.solvable = solution.Solved();
+    proof.unproved = solution.status == solver::SolveStatus::GaveUp;
     proof.flicks = solution.FlickCount();
     proof.states = solution.statesExplored;
     proof.reason = solution.reason;
@@ -50,6 +52,7 @@ LevelProof LevelProof::Of(const LevelFile& file) {
 std::string LevelProof::Line() const {
   const std::string head = std::to_string(number) + ": ";
   if (!valid) return head + "INVALID: " + reason;
+  if (unproved) return head + "UNPROVED: " + reason;
   if (!solvable) return head + "UNSOLVABLE: " + reason;
   // One fixed form, "1 flicks" included, so scripts can match every line the same way.
   return head + "solvable in " + std::to_string(flicks) + " flicks, " + std::to_string(cars) +

@@ -15,6 +15,8 @@ struct LevelProof {
   // that is not a rectangle two cells wide): a fault of the image, not of the puzzle.
   bool valid = false;
   bool solvable = false;
+  // The search ran out of room before it could say either way.
+  bool unproved = false;
   int flicks = 0;
   int cars = 0;
   int width = 0;
@@ -28,7 +30,8 @@ struct LevelProof {
   std::string solutionShape;
 
   static LevelProof Of(const LevelFile& file);
-  // "N: solvable in M flicks, C cars, W x H", "N: UNSOLVABLE: reason" or "N: INVALID: reason".
+  // "N: solvable in M flicks, C cars, W x H", "N: UNSOLVABLE: reason", "N: UNPROVED: reason"
+  // or "N: INVALID: reason".
   std::string Line() const;
 };
 

@@ -42,7 +42,9 @@ int ShowCommand::Run(const std::vector<std::string>& words) {
   }
   const solver::Solution solution = solver::Solver(lot.value()).Solve();
   if (!solution.Solved()) {
-    std::cout << "UNSOLVABLE: " << solution.reason << "\n";
+    // A search that ran out of room proves nothing either way.
+    const bool proved = solution.status != solver::SolveStatus::GaveUp;
+    std::cout << (proved ? "UNSOLVABLE: " : "UNPROVED: ") << solution.reason << "\n";
     return 1;
   }
   std::cout << solution.FlickCount() << " flicks (" << solution.statesExplored << " states):";

@@ -6,6 +6,7 @@
 
 #include "levels/CampaignCommand.h"
 #include "levels/CheckCommand.h"
+#include "levels/CrowdCommand.h"
 #include "levels/CurveCommand.h"
 #include "levels/GenerateCommand.h"
 #include "levels/ShowCommand.h"
@@ -19,7 +20,8 @@ constexpr const char* kUsage =
     "[--overwrite]\n"
     "       unpark-levels campaign --out DIR [--overwrite] [--from N] [--to N]\n"
     "       unpark-levels curve [DIR] [--png FILE]\n"
-    "       unpark-levels show FILE\n";
+    "       unpark-levels show FILE\n"
+    "       unpark-levels crowd FILE    (a 64 x 64 lot packed with 1,024 cars)\n";
 
 }  // namespace
 
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   if (command == "show") return levels::ShowCommand::Run(words);
   if (command == "generate") return levels::GenerateCommand::Run(words);
   if (command == "curve") return levels::CurveCommand::Run(words);
+  if (command == "crowd") return levels::CrowdCommand::Run(words);
   std::cerr << "unpark-levels: unknown command \"" << command << "\"\n" << kUsage;
   return 2;
 }
