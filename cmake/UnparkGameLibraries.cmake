@@ -19,7 +19,7 @@ target_link_libraries(engine INTERFACE engine_scene engine_physics engine_ui eng
 unpark_library(engine_app      src/engine/app       DEPS engine)
 
 unpark_library(platform_headless src/platform/headless DEPS engine_app)
-unpark_library(solver src/solver DEPS engine_base)
 # The crash-safe data folder: plain files and locks, nothing of the engine or the game.
 unpark_library(storage src/storage)
+unpark_library(solver src/solver DEPS engine_base storage)
 unpark_library(game src/game DEPS engine solver storage RECURSE)

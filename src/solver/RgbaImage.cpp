@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "storage/InputFile.h"
 
 namespace solver {
 
@@ -28,12 +28,9 @@ RgbaImage::RgbaImage(int width, int height, Rgba fill)
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
 Result<RgbaImage> RgbaImage::LoadPng(const std::string& path, int maxSide) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Result<RgbaImage>::Fail(path + ": cannot open the file");
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  if (in.bad()) return Result<RgbaImage>::Fail(path + ": read error");
-  auto image = DecodePng(bytes, maxSide);
+  auto bytes = InputFile::Read(path, kMaxFileBytes, "a picture");
+  if (!bytes) return Result<RgbaImage>::Fail(bytes.error);
+  auto image = DecodePng(*bytes.value, maxSide);
   if (!image) return Result<RgbaImage>::Fail(path + ": " + image.error());
   return image;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class RgbaImage {
   // (lossy compression, 16-bit channels rounded down), and a car's colour is its identity.
   // Level images are one pixel per cell; anything this large is not one.
   static constexpr int kMaxSide = 4096;
+  // The game reads no picture file larger than this; a level image is a few hundred bytes.
+  static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
   // An image whose header declares more than maxSide pixels on a side is refused before it is
   // decoded.
   static Result<RgbaImage> LoadPng(const std::string& path, int maxSide = kMaxSide);

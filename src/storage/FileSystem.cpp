@@ -26,6 +26,15 @@ int Result(int status) {
   return status == 0 ? 0 : errno;
 }
 
+const char* KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return "a regular file";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 }  // namespace
 
 FileSystem::Descriptor& FileSystem::Descriptor::operator=(Descriptor&& other) noexcept {
@@ -65,6 +74,7 @@ int FileSystem::StatusOf(const Descriptor& file, Status& status) {
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) return errno;
   status.regular = S_ISREG(info.st_mode);
+  status.kind = KindOf(info.st_mode);
   status.size = info.st_size > 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
   return 0;
 }

@@ -34,6 +34,8 @@ class FileSystem {
   struct Status {
     bool regular = false;
     std::uintmax_t size = 0;
+    // "a regular file", "a folder", "a FIFO", "a device", "a socket", for messages.
+    const char* kind = "a regular file";
   };
 
   // For reading, without ever waiting: a FIFO or a device opens at once and is then refused by

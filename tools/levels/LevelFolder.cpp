@@ -18,13 +18,14 @@ solver::Result<LevelFolder> LevelFolder::Open(const std::string& directory) {
   LevelFolder folder;
   folder.directory_ = directory;
   for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error)) continue;
     const std::string name = it->path().filename().string();
     if (name.front() == '.') continue;  // our own temporary files, editors' swap files
+    // Anything named like a level is one the game would try to load, whatever it is: a folder
+    // or a FIFO under that name is reported as a broken level when it is read.
     const int number = LevelNumber(name);
     if (number > 0) {
       folder.levels_.push_back({number, it->path().string()});
-    } else {
+    } else if (std::error_code typeError; it->is_regular_file(typeError)) {
       folder.strangers_.push_back(it->path().string());
     }
   }

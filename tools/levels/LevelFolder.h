@@ -19,7 +19,7 @@ class LevelFolder {
   static solver::Result<LevelFolder> Open(const std::string& directory);
 
   const std::string& Directory() const { return directory_; }
-  // In numeric order.
+  // Every entry named like a level, in numeric order, whether or not it is a regular file.
   const std::vector<LevelFile>& Levels() const { return levels_; }
   // Files that are not named like a level the game would load ("07.png", "a.png", "1.jpg").
   const std::vector<std::string>& Strangers() const { return strangers_; }
