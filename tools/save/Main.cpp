@@ -5,24 +5,25 @@
 //   unpark-save pair-from-json CAR_JSON HOUSE_JSON DIR [--library NAME]
 //                                   both files of a data folder, replaced as one
 //
-// Exit codes: 0 done, 1 the input or the output failed, 2 usage error, 3 the data folder is in
-// use by the running game.
+// Exit codes: 0 done, 1 a file could not be read or written, 2 a usage error or input the tool
+// refuses (JSON that is not a save, a bad value, a save the game would not read), 3 the data
+// folder is in use by the running game.
 
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "storage/FolderLock.h"
+#include "JsonDocument.h"
 #include "game/core/HouseDataGraph.h"
 #include "game/core/NrbfReader.h"
 #include "game/core/PlayDataGraph.h"
 #include "game/core/SaveCodec.h"
-#include "storage/SaveFolder.h"
 #include "game/core/SaveJson.h"
 #include "game/core/SaveStore.h"
+#include "storage/FolderLock.h"
+#include "storage/InputFile.h"
+#include "storage/SaveFolder.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr const char* kUsage =
 
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
+constexpr int kRefused = 2;
 constexpr int kFolderInUse = 3;
 
 int Fail(const std::string& message, int code = kFailed) {
@@ -67,16 +69,22 @@ int ToJson(const std::filesystem::path& file) {
   return 0;
 }
 
-ReadResult<nlohmann::json> ParseJsonFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadResult<nlohmann::json>::Fail("cannot open " + path.string());
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return ReadResult<nlohmann::json>::Ok(nlohmann::json::parse(text.str()));
-  } catch (const nlohmann::json::parse_error& error) {
-    return ReadResult<nlohmann::json>::Fail(path.string() + " is not valid JSON: " + error.what());
+// The game reads a save with its own limits (the file's size, the length of a string, how many
+// values and objects a message holds); a file it would throw away is never written. Reading the
+// bytes back as the game does keeps those limits in one place.
+template <typename Decode>
+ReadResult<std::vector<std::uint8_t>> ReadableByTheGame(std::vector<std::uint8_t> bytes,
+                                                        Decode decode) {
+  using Result = ReadResult<std::vector<std::uint8_t>>;
+  if (bytes.size() > SaveFolder::kMaxFileSize) {
+    return Result::Fail("the save would be " + std::to_string(bytes.size()) +
+                        " bytes; the game reads none larger than " +
+                        std::to_string(SaveFolder::kMaxFileSize));
   }
+  if (auto read = decode(bytes); !read) {
+    return Result::Fail("the game would refuse the save this makes: " + read.error);
+  }
+  return Result::Ok(std::move(bytes));
 }
 
 ReadResult<std::vector<std::uint8_t>> Encode(const nlohmann::json& json, const SaveFormat& format) {
@@ -91,10 +99,12 @@ ReadResult<std::vector<std::uint8_t>> Encode(const nlohmann::json& json, const S
   SaveCodec codec(format);
   if (isPlayData) {
     auto data = SaveJson::PlayDataFromJson(json);
-    return data ? Result::Ok(codec.Encode(*data.value)) : Result::Fail(data.error);
+    if (!data) return Result::Fail(data.error);
+    return ReadableByTheGame(codec.Encode(*data.value), SaveCodec::DecodePlayData);
   }
   auto houseData = SaveJson::HouseDataFromJson(json);
-  return houseData ? Result::Ok(codec.Encode(*houseData.value)) : Result::Fail(houseData.error);
+  if (!houseData) return Result::Fail(houseData.error);
+  return ReadableByTheGame(codec.Encode(*houseData.value), SaveCodec::DecodeHouseData);
 }
 
 bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -129,10 +139,18 @@ int WriteFiles(const SaveFolder& folder, const std::vector<SaveFolder::File>& fi
   return problem.empty() ? 0 : Fail(problem);
 }
 
+// The save's bytes from a JSON file, or why not with the exit code: the file could not be read
+// (1), or what it holds is refused (2).
 ReadResult<std::vector<std::uint8_t>> EncodeFile(const std::filesystem::path& input,
-                                                 const SaveFormat& format, const char* needs) {
+                                                 const SaveFormat& format, const char* needs,
+                                                 int& exitCode) {
   using Result = ReadResult<std::vector<std::uint8_t>>;
-  auto json = ParseJsonFile(input);
+  exitCode = kFailed;
+  auto text = InputFile::Read(input, JsonDocument::kMaxBytes, "a save's JSON");
+  if (!text) return Result::Fail(text.error);
+  exitCode = kRefused;
+  auto json =
+      JsonDocument::Parse(std::string(text.value->begin(), text.value->end()), input.string());
   if (!json) return Result::Fail(json.error);
   if (needs != nullptr && !(json.value->is_object() && json.value->contains(needs))) {
     return Result::Fail(input.string() + ": it has no \"" + needs + "\"");
@@ -147,8 +165,9 @@ int FromJson(const std::filesystem::path& input, const std::filesystem::path& ou
   if (SamePath(input, output)) {
     return Fail("the output " + output.string() + " is the input; give another file", kUsageError);
   }
-  auto bytes = EncodeFile(input, format, nullptr);
-  if (!bytes) return Fail(bytes.error);
+  int exitCode = 0;
+  auto bytes = EncodeFile(input, format, nullptr, exitCode);
+  if (!bytes) return Fail(bytes.error, exitCode);
   return WriteFiles(FolderOf(output), {{output.filename().string(), *bytes.value}});
 }
 
@@ -156,10 +175,11 @@ int FromJson(const std::filesystem::path& input, const std::filesystem::path& ou
 // both new.
 int PairFromJson(const std::filesystem::path& car, const std::filesystem::path& house,
                  const std::filesystem::path& folder, const SaveFormat& format) {
-  auto carBytes = EncodeFile(car, format, "level");
-  if (!carBytes) return Fail(carBytes.error);
-  auto houseBytes = EncodeFile(house, format, "hDatas");
-  if (!houseBytes) return Fail(houseBytes.error);
+  int exitCode = 0;
+  auto carBytes = EncodeFile(car, format, "level", exitCode);
+  if (!carBytes) return Fail(carBytes.error, exitCode);
+  auto houseBytes = EncodeFile(house, format, "hDatas", exitCode);
+  if (!houseBytes) return Fail(houseBytes.error, exitCode);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   return WriteFiles(SaveFolder(folder), {{SaveStore::kPlayDataFile, *carBytes.value},

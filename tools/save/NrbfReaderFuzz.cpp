@@ -10,13 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
-#include "storage/CommitRecord.h"
 #include "game/core/HouseDataGraph.h"
 #include "game/core/NrbfReader.h"
 #include "game/core/NrbfWriter.h"
 #include "game/core/PlayDataGraph.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/SaveJson.h"
+#include "storage/CommitRecord.h"
 
 namespace {
 

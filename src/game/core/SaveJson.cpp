@@ -7,6 +7,7 @@
 #include <set>
 
 #include "compat/Std.h"
+#include "game/core/NrbfReader.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -73,12 +74,21 @@ class JsonFields {
     }
   }
   void String(const char* key, std::string& out) {
-    if (!Has(key)) return;
-    if (object_[key].is_string()) {
-      out = object_[key].get<std::string>();
-    } else {
-      Fail(PathOf(key), "is not a string");
+    if (Has(key)) out = StringValue(object_[key], PathOf(key));
+  }
+  // A string as the game reads it back: no longer than its reader takes.
+  std::string StringValue(const json& value, const std::string& path) {
+    if (!value.is_string()) {
+      Fail(path, "is not a string");
+      return {};
     }
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.size() > static_cast<std::size_t>(NrbfReader::kMaxStringBytes)) {
+      Fail(path, "is " + std::to_string(text.size()) + " bytes long; the game reads no string " +
+                     "longer than " + std::to_string(NrbfReader::kMaxStringBytes));
+      return {};
+    }
+    return text;
   }
   void NullableString(const char* key, std::optional<std::string>& out) {
     if (Has(key) && object_[key].is_null()) {
@@ -90,9 +100,19 @@ class JsonFields {
   }
   const json& Array(const char* key) {
     static const json empty = json::array();
-    if (Has(key) && object_[key].is_array()) return object_[key];
-    if (Has(key)) Fail(PathOf(key), "is not an array");
-    return empty;
+    if (!Has(key)) return empty;
+    const json& array = object_[key];
+    if (!array.is_array()) {
+      Fail(PathOf(key), "is not an array");
+      return empty;
+    }
+    if (array.size() > static_cast<std::size_t>(NrbfReader::kMaxElements)) {
+      Fail(PathOf(key), "has " + std::to_string(array.size()) + " entries; the game reads " +
+                            "no save with more than " + std::to_string(NrbfReader::kMaxElements) +
+                            " values in all");
+      return empty;
+    }
+    return array;
   }
   void Require(std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
@@ -207,12 +227,8 @@ ReadResult<PlayData> SaveJson::PlayDataFromJson(const json& document) {
   if (fields.Has("daysList")) {
     const auto& days = fields.Array("daysList");
     data.daysList = StringList();
-    for (std::size_t i = 0; i < days.size(); ++i) {
-      if (days[i].is_string()) {
-        data.daysList.Add(days[i].get<std::string>());
-      } else {
-        fields.Fail("daysList[" + std::to_string(i) + "]", "is not a string");
-      }
+    for (std::size_t i = 0; i < days.size() && error.empty(); ++i) {
+      data.daysList.Add(fields.StringValue(days[i], "daysList[" + std::to_string(i) + "]"));
     }
   }
   if (fields.Has("tasks")) {

@@ -19,12 +19,12 @@
 #include "SaveScenario.h"
 #include "SaveTestFiles.h"
 #include "TempFolder.h"
-#include "storage/CommitRecord.h"
 #include "game/core/NrbfReader.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/SaveJson.h"
 #include "game/core/SaveStore.h"
+#include "storage/CommitRecord.h"
 
 using save_test::Bytes;
 using save_test::ChildEnd;
@@ -115,6 +115,36 @@ TEST_F(SaveHostile, AFifoInPlaceOfAFileIsKeptAsideAndNeverWaitedOn) {
       RunCommand(Tool().string() + " to-json " + (folder / "Car.bin").string(), kDeadline);
   EXPECT_EQ(end.status, 1) << end.output;
   EXPECT_NE(end.output.find("is not a regular file"), std::string::npos) << end.output;
+}
+
+// The tool's JSON input is looked at before it is read: a FIFO is never waited on, a device never
+// read without end, a file far larger than any save's JSON refused unread.
+TEST_F(SaveHostile, TheToolReadsOnlyARegularJsonFileOfASaneSize) {
+  ASSERT_EQ(::mkfifo((folder / "fifo.json").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "zero.json");
+  std::ofstream(folder / "huge.json").close();
+  std::filesystem::resize_file(folder / "huge.json", std::uintmax_t{200} << 20);
+  WriteJson("house.json", SaveJson::ToJson(HouseData()));
+  struct Case {
+    const char* name;
+    std::string message;
+  };
+  const std::vector<Case> cases{{"fifo.json", "a FIFO, not a regular file"},
+                                {"zero.json", "a device, not a regular file"},
+                                {"huge.json", "209715200 bytes, larger than a save's JSON can be"}};
+  for (const Case& c : cases) {
+    const std::string input = (folder / c.name).string();
+    for (const std::string& arguments :
+         {" from-json " + input + " " + (folder / "Car.bin").string(),
+          " pair-from-json " + input + " " + (folder / "house.json").string() + " " +
+              (folder / "data").string()}) {
+      ChildEnd end = RunCommand(Tool().string() + arguments, kDeadline);
+      EXPECT_EQ(end.status, 1) << arguments << "\n" << end.output;
+      EXPECT_NE(end.output.find(input + ": " + c.message), std::string::npos) << end.output;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "Car.bin"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "data" / "Car.bin"));
 }
 
 TEST_F(SaveHostile, ALinkAtATemporaryNameIsNeverWrittenThrough) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -169,7 +170,7 @@ TEST_F(SaveTool, TheLibraryCanBeChosen) {
   EXPECT_NE(std::string(car.begin(), car.end()).find("Game, Version=1.0.0.0"), std::string::npos);
 }
 
-TEST_F(SaveTool, BadInputIsNamedAndExitsWithOneAndUsageErrorsWithTwo) {
+TEST_F(SaveTool, UnreadableFilesExitWithOneRefusedInputAndUsageErrorsWithTwo) {
   Write("broken.json", R"({"level": )");
   Write("unknown.json", R"({"score": 5})");
   Write("wrong.json", R"({"level": "high"})");
@@ -178,20 +179,22 @@ TEST_F(SaveTool, BadInputIsNamedAndExitsWithOneAndUsageErrorsWithTwo) {
     std::string arguments;
     std::string message;
   };
-  const std::vector<Case> cases{
+  const std::vector<Case> unreadable{
+      {"from-json " + Path("missing.json") + " " + Path("out.bin"),
+       Path("missing.json") + ": cannot open it"},
+      {"to-json " + Path("junk.bin"),
+       Path("junk.bin") + ": at byte 0: this is not a serialized .NET object stream"},
+      {"to-json " + Path("missing.bin"), "cannot open " + Path("missing.bin")},
+      {"from-json " + folder.Path().string() + " " + Path("out.bin"),
+       folder.Path().string() + ": a folder, not a regular file"},
+  };
+  Write("good.json", R"({"level": 3})");
+  const std::vector<Case> refused{
       {"from-json " + Path("broken.json") + " " + Path("out.bin"),
        Path("broken.json") + " is not valid JSON"},
       {"from-json " + Path("unknown.json") + " " + Path("out.bin"),
        "neither \"level\" (PlayData) nor \"hDatas\""},
       {"from-json " + Path("wrong.json") + " " + Path("out.bin"), "level is not an integer"},
-      {"from-json " + Path("missing.json") + " " + Path("out.bin"),
-       "cannot open " + Path("missing.json")},
-      {"to-json " + Path("junk.bin"),
-       Path("junk.bin") + ": at byte 0: this is not a serialized .NET object stream"},
-      {"to-json " + Path("missing.bin"), "cannot open " + Path("missing.bin")},
-  };
-  Write("good.json", R"({"level": 3})");
-  const std::vector<Case> usage{
       {"to-json", "usage: unpark-save"},
       {"from-json a b --colour red", "bad option"},
       // Writing over the input would destroy it on the first error.
@@ -200,7 +203,7 @@ TEST_F(SaveTool, BadInputIsNamedAndExitsWithOneAndUsageErrorsWithTwo) {
        "is the input"},
   };
   for (int status : {1, 2}) {
-    for (const Case& c : status == 1 ? cases : usage) {
+    for (const Case& c : status == 1 ? unreadable : refused) {
       Run run = Tool(c.arguments);
       EXPECT_EQ(run.status, status) << c.arguments;
       EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
@@ -209,6 +212,73 @@ TEST_F(SaveTool, BadInputIsNamedAndExitsWithOneAndUsageErrorsWithTwo) {
   EXPECT_EQ(ReadBytes(folder / "good.json"),
             Bytes({'{', '"', 'l', 'e', 'v', 'e', 'l', '"', ':', ' ', '3', '}'}));
   EXPECT_FALSE(std::filesystem::exists(folder / "out.bin")) << "nothing is written from bad JSON";
+}
+
+// Whatever the game would throw away as damaged is refused before a byte is written, in one
+// line that names the field, and a number beyond any field's range is such a value too, not a
+// crash.
+TEST_F(SaveTool, ASaveTheGameWouldRefuseIsNeverWritten) {
+  json manyDays = {{"level", 3}, {"daysList", json::array()}};
+  for (int i = 0; i < 70'000; ++i) manyDays["daysList"].push_back("1/1");
+  json someDays = {{"level", 3}, {"daysList", json::array()}};
+  for (int i = 0; i < 20'000; ++i) someDays["daysList"].push_back("1/1");
+  struct Case {
+    std::string name;
+    std::string json;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {"long-day", json({{"level", 3}, {"daysList", {std::string(70'000, 'x')}}}).dump(),
+       "daysList[0] is 70000 bytes long; the game reads no string longer than 65536"},
+      {"long-task-name",
+       json({{"level", 3},
+             {"tasks",
+              {{{"name", std::string(70'000, 'x')},
+                {"progress", 0},
+                {"target", 1},
+                {"coin", 1},
+                {"isGet", false}}}}})
+           .dump(),
+       "tasks[0].name is 70000 bytes long"},
+      {"many-days", manyDays.dump(), "daysList has 70000 entries"},
+      {"too-many-objects", someDays.dump(), "the game would refuse the save this makes"},
+      {"huge-level", R"({"level": 1)" + std::string(400, '0') + "}",
+       "level is a number too large for any field"},
+      {"huge-coin",
+       R"({"level": 1, "tasks": [{"name": "a", "progress": 0, "target": 1, "isGet": false,)"
+       R"( "coin": 9)" +
+           std::string(400, '9') + "}]}",
+       "tasks[0].coin is a number too large for any field"},
+      {"long-house-time",
+       json({{"hDatas",
+              {{{"houseLevelNum", 1},
+                {"houseTwoNum", 1},
+                {"otherNum", json::array()},
+                {"lastTime", std::string(70'000, 'x')}}}}})
+           .dump(),
+       "hDatas[0].lastTime is 70000 bytes long"},
+  };
+  for (const Case& c : cases) {
+    Write(c.name + ".json", c.json);
+    for (const std::string& command :
+         {"from-json " + Path(c.name + ".json") + " " + Path("Car.bin"),
+          "pair-from-json " + Path(c.name + ".json") + " " + Path(c.name + ".json") + " " +
+              Path("data")}) {
+      Run run = Tool(command);
+      EXPECT_EQ(run.status, 2) << c.name << ": " << command << "\n" << run.output;
+      if (command.rfind("from-json", 0) == 0) {
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << "\n" << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+      }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "Car.bin")) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "Car.bin")) << c.name;
+  }
+  // Just inside the limits is written, and the game reads it.
+  Write("at-limit.json", json({{"level", 3}, {"daysList", {std::string(65'536, 'x')}}}).dump());
+  Run run = Tool("from-json " + Path("at-limit.json") + " " + Path("Car.bin"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(SaveCodec::DecodePlayData(ReadBytes(folder / "Car.bin")));
 }
 
 }  // namespace
