@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/FieldSet.h"
@@ -48,10 +49,11 @@ void ShowOwned(engine::GameObject& item, bool current) {
   SetChild(item, kCover, false);
 }
 
-// The button inside an item's not-owned cover (the video button of the video-only items).
-engine::Button* CoverButton(engine::GameObject& item) {
-  if (item.ChildCount() <= kCover) return nullptr;
-  return item.Child(kCover)->GetComponentInChildren<engine::Button>(true);
+// The buttons of an item's not-owned cover: on a video-only item the whole card and its
+// video badge, so a tap anywhere on the card asks for the video.
+std::vector<engine::Button*> CoverButtons(engine::GameObject& item) {
+  if (item.ChildCount() <= kCover) return {};
+  return item.Child(kCover)->GetComponentsInChildren<engine::Button>(true);
 }
 
 }  // namespace
@@ -93,8 +95,8 @@ void ShopPage::BindItems() {
 
 void ShopPage::BindItem(engine::GameObject& item, bool videoOnly, std::function<void()> video,
                         std::function<void()> select) {
-  if (engine::Button* button = videoOnly ? CoverButton(item) : nullptr)
-    button->onClick.AddListener(std::move(video));
+  if (videoOnly)
+    for (engine::Button* button : CoverButtons(item)) button->onClick.AddListener(video);
   // The first button of an item is its select button; the cover's comes after it.
   if (auto* button = item.GetComponentInChildren<engine::Button>(true))
     button->onClick.AddListener(std::move(select));

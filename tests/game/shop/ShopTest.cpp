@@ -318,6 +318,29 @@ TEST_F(ShopHostTest, VideoSkinIsGrantedOnlyWhenTheVideoCompletes) {
   ExpectCarsWear(11);
 }
 
+// The badge is small; a tap anywhere on a video skin's card asks for its video, and a tap on
+// the badge still asks once, not once for the badge and once for the card under it.
+TEST_F(ShopHostTest, ATapOnAVideoSkinsCardAsksForItsVideoOnce) {
+  ShopPage& shop = OpenShop();
+  for (int skin : {9, 11}) {
+    SCOPED_TRACE(::testing::Message() << "skin " << skin);
+    engine::GameObject& card = SkinItem(shop, skin);
+    engine::GameObject* badge = card.Child(3)->Find("VideoBtn");
+    ASSERT_NE(badge, nullptr);
+    const int asked = game.host()->Count("showRwAd", "shop_skin_video");
+    Tap(game, card);
+    EXPECT_EQ(game.host()->Count("showRwAd", "shop_skin_video"), asked + 1);
+    screens::Answer(game, "AdCloseCallback");
+    EXPECT_FALSE(Progress().Cars()[skin]);
+    Tap(game, *badge);
+    EXPECT_EQ(game.host()->Count("showRwAd", "shop_skin_video"), asked + 2);
+    screens::Answer(game, "AdCompleteCallback");
+    EXPECT_TRUE(Progress().Cars()[skin]);
+    EXPECT_EQ(Progress().NowCar(), skin);
+    EXPECT_FALSE(Shown(card, 3));
+  }
+}
+
 TEST_F(ShopTest, ChoosingAnOwnedSkinReskinsTheLevelAndACoveredOneCannotBeChosen) {
   Progress().Cars()[3] = true;
   ShopPage& shop = OpenShop();
@@ -460,6 +483,15 @@ TEST_F(ShopPagesTest, VideoThemeIsGrantedAndShownAtOnce) {
   engine::GameObject& themeHolder = *LoadScene::Instance->gameObject().Find("Theme");
   ASSERT_EQ(themeHolder.ChildCount(), 3u);
   EXPECT_EQ(Signature(*themeHolder.Child(0)), TemplateSignature("Scene/7/map_7/1"));
+}
+
+TEST_F(ShopPagesTest, AVideoThemeComesWithATapOnItsCard) {
+  ShopPage& shop = OpenShop();
+  Swipe(shop, -300.0f);
+  Tap(game, ThemeItem(shop, 8));
+  EXPECT_TRUE(Progress().House()[8]);
+  EXPECT_EQ(Progress().NowHouse(), 8);
+  EXPECT_FALSE(Shown(ThemeItem(shop, 8), 3));
 }
 
 TEST_F(ShopHostTest, CoinVideoPaysExactly250AndRefreshesTheBuyButton) {
