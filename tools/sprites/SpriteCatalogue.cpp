@@ -73,6 +73,7 @@ void DrawScreenSprites(SpriteWriter& writer) {
       {"Back", Icon::Back},
       {"Lock", Icon::Lock},
       {"Check", Icon::Check},
+      {"Settings", Icon::Settings},
   };
   for (const auto& [name, icon] : icons) {
     writer.Write(folder + "Icon" + name, UiPainter::DrawIcon(icon));

@@ -479,6 +479,22 @@ Canvas UiPainter::ProgressFrame() {
   return canvas;
 }
 
+// A cog: the settings behind it are more than the sound, so no speaker stands for them.
+void DrawSettings(Canvas& canvas) {
+  const glm::vec2 centre{50, 50};
+  Shape cog = Shape::Circle(centre, 27);
+  constexpr int kTeeth = 8;
+  for (int tooth = 0; tooth < kTeeth; ++tooth) {
+    const float angle = 2.0f * kPi * static_cast<float>(tooth) / kTeeth;
+    const glm::vec2 out{std::cos(angle), std::sin(angle)};
+    cog = cog |
+          Shape::Box(centre + out * 34.0f, {7.5f, 7.5f}, 2.5f).Rotated(angle, centre + out * 34.0f);
+  }
+  cog = cog - Shape::Circle(centre, 11);
+  DrawBase(canvas, cog, kNavy);
+  canvas.Fill(cog, Vertical(12, 88, 0xffffff, 0xcfd8e8));
+}
+
 Canvas UiPainter::ProgressFill() {
   Canvas canvas(388, 44, 100.0f);
   Shape bar = Shape::Box({50, 5.67f}, {50, 5.67f}, 5.67f);
@@ -538,6 +554,9 @@ Canvas UiPainter::DrawIcon(Icon icon) {
       break;
     case Icon::Check:
       DrawCheck(canvas);
+      break;
+    case Icon::Settings:
+      DrawSettings(canvas);
       break;
   }
   return canvas;

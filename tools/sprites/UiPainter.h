@@ -41,6 +41,7 @@ class UiPainter {
     Back,
     Lock,
     Check,
+    Settings,
   };
   static Canvas DrawIcon(Icon icon);
 };
