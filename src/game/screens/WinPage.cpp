@@ -81,6 +81,7 @@ void WinPage::OnEnter() {
   ShowTask();
   if (IsHaveAllTheme()) {
     ScreenWidgets::SetActive(skinProgress, false);
+    ScreenWidgets::SetActive(skin.get(), "Track", false);
     ScreenWidgets::SetActive(skin.get(), "BG", false);
     ScreenWidgets::SetActive(skin.get(), "skin", false);
     ScreenWidgets::SetActive(skin.get(), "BlackMask", false);
@@ -108,6 +109,8 @@ void WinPage::OnExit() {
   BasePanel::OnExit();
   LogLifeCycle("Exit");
   AdControl::HideMessageAd();
+  // Taken off the stack before its fade finished, it still leaves the next level behind it.
+  BuildNextLevel();
   ReductionUI();
 }
 
@@ -273,7 +276,8 @@ void WinPage::SkinProgessIsFull() {
   ScreenWidgets::SetActive(skin.get(), "skin", false);
   ScreenWidgets::SetActive(giveUpBtn, true);
   ScreenWidgets::SetActive(getSkinBtn, true);
-  if (skinProgress) skinProgress->fillAmount = 0.0f;
+  // The saved progress starts again at once, but the bar stays drawn full with its 100 %
+  // while the offer is shown: an empty bar under "100%" read as nothing won.
   if (data) data->SkinProgress(0.0f);
   isFull = true;
 }
@@ -299,13 +303,23 @@ void WinPage::PageAnimation() {
 void WinPage::SwitchToHomePanel() {
   if (leaving) return;
   leaving = true;
-  if (LoadScene::Instance) LoadScene::Instance->ClaenLevel();
-  if (GameManager::Instance) GameManager::Instance->LoadLevel();
+  // The screen fades out over the finished lot, and the next level is built as the in-level
+  // screen comes back: built first, the new lot showed under the old screen and under the
+  // old level's number.
+  nextLevelPending = true;
   engine::Ref<WinPage> self(this);
   PanelFade::FadeOutThen(*canvasGroup, [self] {
-    if (self && UIManager::Instance)
-      UIManager::Instance->ResetStackFrom(*self, UIPanelType::HOME_PAGE);
+    if (!self) return;
+    self->BuildNextLevel();
+    if (UIManager::Instance) UIManager::Instance->ResetStackFrom(*self, UIPanelType::HOME_PAGE);
   });
+}
+
+void WinPage::BuildNextLevel() {
+  if (!nextLevelPending) return;
+  nextLevelPending = false;
+  if (LoadScene::Instance) LoadScene::Instance->ClaenLevel();
+  if (GameManager::Instance) GameManager::Instance->LoadLevel();
 }
 
 void WinPage::ReductionUI() {

@@ -81,12 +81,16 @@ class WinPage : public BasePanel {
   void ShowTaskRow(size_t index);
   void ShowBar(float fill);
   void FinishEntry();
+  // Clears the finished lot and builds the next one, once per way to the next level.
+  void BuildNextLevel();
   void StopTweens();
 
   int skinIndex = 0;
   bool isFull = false;
   // The close control or the coin video has started the way to the next level.
   bool leaving = false;
+  // The way to the next level has begun and its lot is not built yet.
+  bool nextLevelPending = false;
   bool buttonsBound = false;
   ButtonSounds sounds;
 };

@@ -160,22 +160,25 @@ TEST_F(WinScreen, CoinVideoPaysNineTimesMoreAndGoesOnOnlyWhenCompleted) {
   EXPECT_EQ(SavedData().Coin(), before + 9 * coins);
 }
 
-TEST_F(WinScreen, ClosingBuildsTheNextLevelBehindAndLeavesTheInLevelScreenAlone) {
+TEST_F(WinScreen, ClosingFadesOverTheFinishedLotThenBuildsTheNextLevelUnderTheInLevelScreen) {
   UseLot(lots::kOneCar);
   WinAndSettle();
   const Car* oldCar = Cars().front();
   Tap(Win().closeBtn);
-  // Built at once, behind the screen, which fades out and lets the pointer through.
-  ASSERT_EQ(Cars().size(), 1u);
-  EXPECT_NE(Cars().front(), oldCar);
-  EXPECT_FALSE(Cars().front()->isPass);
+  // The screen fades out over the finished lot and lets the pointer through; the new lot
+  // never shows under it.
   EXPECT_TRUE(IsOnTop(UIPanelType::WIN_PAGE));
   auto* group = Win().gameObject().GetComponent<engine::CanvasGroup>();
   EXPECT_FALSE(group->blocksRaycasts);
   game->RunSeconds(0.3f);
   EXPECT_GT(group->alpha, 0.0f);
   EXPECT_LT(group->alpha, 1.0f);
+  ASSERT_EQ(Cars().size(), 1u);
+  EXPECT_EQ(Cars().front(), oldCar) << "the next level was built under the fading screen";
   game->RunSeconds(0.25f);
+  ASSERT_EQ(Cars().size(), 1u);
+  EXPECT_NE(Cars().front(), oldCar);
+  EXPECT_FALSE(Cars().front()->isPass);
   EXPECT_EQ(StackNames(), std::vector<std::string>{"HomePage"});
   EXPECT_FALSE(Win().IsShown());
   EXPECT_TRUE(group->blocksRaycasts);
