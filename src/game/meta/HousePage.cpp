@@ -412,12 +412,13 @@ void HousePage::UpdateTwo() {
   row.SetFill({AnnexRow::kProgress, AnnexRow::kFill},
               static_cast<float>(bought + 1) / static_cast<float>(count));
   row.SetLabel({AnnexRow::kProgress, AnnexRow::kCount}, Fraction(bought + 1, count));
-  row.SetFill({AnnexRow::kProgress, AnnexRow::kCondition, AnnexRow::kConditionFill},
-              next.condition > 0
-                  ? static_cast<float>(data.Level()) / static_cast<float>(next.condition)
-                  : 1.0f);
+  // Levels played past the condition count as the condition met: "9/7" read as a broken bar.
+  const int reached = std::min(data.Level(), next.condition);
+  row.SetFill(
+      {AnnexRow::kProgress, AnnexRow::kCondition, AnnexRow::kConditionFill},
+      next.condition > 0 ? static_cast<float>(reached) / static_cast<float>(next.condition) : 1.0f);
   row.SetLabel({AnnexRow::kProgress, AnnexRow::kCondition, AnnexRow::kConditionLabel},
-               Fraction(data.Level(), next.condition));
+               Fraction(reached, next.condition));
   ShowBuyButton(row, AnnexRow::kBuy, next, data, [this] { BuyTwo(); });
 }
 
@@ -433,7 +434,8 @@ void HousePage::UpdateOther(int n) {
     for (int child : {SideRow::kPicture, SideRow::kExperience, SideRow::kProgress, SideRow::kVideo})
       row.Show({child}, false);
     row.Show({SideRow::kLock}, true);
-    row.SetLabel({SideRow::kLock}, "Lv " + std::to_string(item.level));
+    row.SetLabel({SideRow::kLock},
+                 UiText::Get(scene(), "house.lockLevel", {std::to_string(item.level)}));
     return;
   }
   for (int child : {SideRow::kPicture, SideRow::kExperience, SideRow::kProgress, SideRow::kVideo})

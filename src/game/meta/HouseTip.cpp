@@ -72,9 +72,13 @@ void HouseTip::ShowRemaining(const std::string& text) const {
   auto* group = prompt ? prompt->GetComponent<engine::CanvasGroup>() : nullptr;
   if (!group) return;
   engine::Ref<engine::GameObject> fading(prompt);
-  engine::DoFade(*group, 0.0f, kPromptFadeSeconds).OnComplete([fading] {
-    if (fading) fading->SetActive(false);
-  });
+  // Eased in, the time stays readable for most of the fade and goes at its end; eased out
+  // it was faint within a moment.
+  engine::DoFade(*group, 0.0f, kPromptFadeSeconds)
+      .SetEase(engine::Ease::InQuad)
+      .OnComplete([fading] {
+        if (fading) fading->SetActive(false);
+      });
 }
 
 engine::GameObject* HouseTip::Part(int child) const {

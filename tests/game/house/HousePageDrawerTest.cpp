@@ -10,6 +10,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/meta/HouseCamra.h"
@@ -153,8 +154,9 @@ TEST_F(HouseDrawerTest, BuyButtonsFollowThePuzzleLevelAndTheCoins) {
     }
   }
   Select(3);
+  // Past its condition the bar reads full.
   EXPECT_EQ(SlotText(kAnnexSlot, kProgress, 2),
-            std::to_string(Data().Level()) + "/" + std::to_string(Annex(3, 0).condition));
+            std::to_string(Annex(3, 0).condition) + "/" + std::to_string(Annex(3, 0).condition));
 }
 
 TEST_F(HouseDrawerTest, TheLastStageBuiltCompletesTheRow) {
@@ -256,7 +258,33 @@ TEST_F(HouseDrawerTest, ASideItemAboveTheHouseLevelIsLocked) {
   Open();
   Select(0);
   EXPECT_EQ(ShownChildren(Slot(row)), std::vector<int>{kLock});
-  EXPECT_EQ(SlotText(row, kLock), "Lv " + std::to_string(item.level));
+  // It names the house level it waits for, in the page's language.
+  EXPECT_EQ(SlotText(row, kLock), "家园" + std::to_string(item.level) + "级");
+}
+
+// The annex row's condition bar counts puzzle levels up to the one it waits for; levels
+// played past it leave the bar full, never "9/7".
+TEST_F(HouseDrawerTest, TheAnnexConditionNeverReadsPastItsTarget) {
+  const Bulid next = Annex(0, 0);
+  ASSERT_GT(next.condition, 1);
+  const struct {
+    int level;
+    int shown;
+  } cases[] = {{next.condition - 1, next.condition - 1},
+               {next.condition, next.condition},
+               {next.condition + 2, next.condition}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "level " << c.level);
+    Data().Level(c.level);
+    Open();
+    Select(0);
+    engine::GameObject& condition = SlotPart(kAnnexSlot, kProgress, 2);
+    EXPECT_EQ(condition.Child(1)->GetComponent<engine::Text>()->text,
+              std::to_string(c.shown) + "/" + std::to_string(next.condition));
+    EXPECT_FLOAT_EQ(condition.Child(0)->GetComponent<engine::Image>()->fillAmount,
+                    static_cast<float>(c.shown) / static_cast<float>(next.condition));
+    Back();
+  }
 }
 
 class HouseDrawerVideoTest : public HouseDrawerTest {

@@ -109,7 +109,7 @@ TEST_F(HouseTipsTest, ATipBeforeItsTimeShowsTheWaitAndFadesIt) {
   auto& prompt = *TipPart(0, kPrompt).GetComponent<engine::CanvasGroup>();
   EXPECT_GT(prompt.alpha, 0.95f);
   game.RunSeconds(1.5f);
-  EXPECT_GT(prompt.alpha, 0.0f);
+  EXPECT_GT(prompt.alpha, 0.6f) << "the wait is already faint half-way through its fade";
   EXPECT_LT(prompt.alpha, 1.0f);
   game.RunSeconds(1.7f);
   EXPECT_FALSE(Shown(0, kPrompt));
