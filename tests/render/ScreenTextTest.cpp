@@ -1,7 +1,8 @@
 // Every screen's text in both languages: the English screens show no Chinese character, and
 // every string, English or Chinese, fits the rectangle it is drawn in, wrapped as the renderer
-// wraps it, with no word cut. The screens are opened in the real game, headless, so the texts
-// the screens' code writes (levels, days, tasks) are checked with the templates' own.
+// wraps it, with no word cut, and a button's caption leaves the button a margin. The screens are
+// opened in the real game, headless, so the texts the screens' code writes (levels, days, tasks)
+// are checked with the templates' own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "SourcePaths.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/ScrollViewTool.h"
@@ -75,6 +77,35 @@ std::string Misfit(engine::Text& text, FontFace& font) {
     std::ostringstream why;
     why << lines.size() << " lines, " << block << " high in a box " << box.x << " x " << box.y;
     return why.str();
+  }
+  return {};
+}
+
+// A caption filling its button edge to edge reads as cut; it keeps a margin of at least 8 %
+// of the button's width on each side. "" when it does, else what is wrong.
+std::string CrowdsItsButton(engine::Text& text, FontFace& font) {
+  const engine::GameObject* parent = text.gameObject().Parent();
+  if (!parent || !parent->GetComponent<engine::Button>()) return {};
+  auto* button = parent->GetComponent<engine::RectTransform>();
+  if (!button) return {};
+  // A label under an icon button stands beside it, not in it.
+  engine::Vec2 low{1e9f}, high{-1e9f}, middle{0.0f};
+  for (const engine::Vec2& corner : button->ScreenCorners()) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  for (const engine::Vec2& corner : text.rectTransform().ScreenCorners()) middle += corner * 0.25f;
+  if (glm::any(glm::lessThan(middle, low)) || glm::any(glm::greaterThan(middle, high))) return {};
+  const float room = button->Rect().size.x * 0.84f;
+  const float size = static_cast<float>(text.fontSize);
+  for (const std::u32string& line :
+       TextLayout::WrapLines(text.Codepoints(), font, size, text.rectTransform().Rect().size.x)) {
+    const float width = TextLayout::LineWidth(line, font, size);
+    if (width > room + 1.0f) {
+      std::ostringstream why;
+      why << "a line " << width << " wide in a button " << button->Rect().size.x << " wide";
+      return why.str();
+    }
   }
   return {};
 }
@@ -155,6 +186,8 @@ class ScreenText : public ::testing::TestWithParam<std::string> {
       const std::string where = PathOf(text->gameObject()) + " \"" + text->text + "\"";
       const std::string misfit = Misfit(*text, *font_);
       EXPECT_TRUE(misfit.empty()) << where << ": " << misfit;
+      const std::string crowded = CrowdsItsButton(*text, *font_);
+      EXPECT_TRUE(crowded.empty()) << where << ": " << crowded;
       if (GetParam() != "en") continue;
       for (char32_t c : text->Codepoints())
         if (IsChinese(c)) {
