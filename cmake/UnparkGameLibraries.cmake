@@ -23,3 +23,7 @@ unpark_library(platform_headless src/platform/headless DEPS engine_app)
 unpark_library(storage src/storage)
 unpark_library(solver src/solver DEPS engine_base storage)
 unpark_library(game src/game DEPS engine solver storage RECURSE)
+# The command line and the runtime's start-up, shared by the desktop's main and the page (which
+# passes its URL parameters as options); main.cpp only wires it up.
+unpark_library(unpark_cli src/app DEPS game platform_headless EXCLUDE "/main\\.cpp$")
+target_compile_definitions(unpark_cli PRIVATE UNPARK_VERSION="${PROJECT_VERSION}")

@@ -39,37 +39,63 @@ function(unpark_library name dirs)
 endfunction()
 
 # Every folder under tests/ that holds .cpp files becomes one GoogleTest executable named
-# test_<folder path with _>; tests/support holds shared fixtures and is linked into all.
-function(unpark_tests root)
-  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/support/*.cpp)
+# <prefix><folder path with _>; tests/support holds shared fixtures and is linked into all. Both
+# builds go through these three, each linking and registering the executables its own way.
+
+# The shared fixtures of tests/support as library name, on GoogleTest target gtest.
+function(unpark_test_support name gtest)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   if(support)
-    unpark_unity(test_support units ${support})
-    add_library(test_support STATIC ${units})
-    unpark_unity_target(test_support)
-    target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(test_support PUBLIC game platform_headless GTest::gtest GTest::gmock)
+    unpark_unity(${name} units ${support})
+    add_library(${name} STATIC ${ARGN} ${units})
+    unpark_unity_target(${name})
+    set(scope PUBLIC)
   else()
-    add_library(test_support INTERFACE)
-    target_include_directories(test_support INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(test_support INTERFACE game platform_headless GTest::gtest GTest::gmock)
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
   endif()
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
-  set(dirs "")
+  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} ${scope} game platform_headless ${gtest})
+endfunction()
+
+# Sets out_var to the test folders, relative to tests/ (support is not one); EXCLUDE drops the
+# folders that match a regular expression.
+function(unpark_test_folders out_var)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+  set(folders "")
   foreach(f ${all})
     get_filename_component(d ${f} DIRECTORY)
-    list(APPEND dirs ${d})
-  endforeach()
-  list(REMOVE_DUPLICATES dirs)
-  foreach(d ${dirs})
-    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/${root} ${d})
-    if(rel STREQUAL "support")
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${d})
+    if(rel STREQUAL "support" OR (ARG_EXCLUDE AND rel MATCHES "${ARG_EXCLUDE}"))
       continue()
     endif()
+    list(APPEND folders ${rel})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(${out_var} ${folders} PARENT_SCOPE)
+endfunction()
+
+# The executable of one test folder, its sources batched; SKIP leaves sources out by path.
+# Further words (EXCLUDE_FROM_ALL) go to add_executable.
+function(unpark_test_executable name rel)
+  cmake_parse_arguments(ARG "" "" "SKIP" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${rel}/*.cpp)
+  if(ARG_SKIP)
+    list(REMOVE_ITEM srcs ${ARG_SKIP})
+  endif()
+  unpark_unity(${name} units ${srcs})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS} ${units})
+  unpark_unity_target(${name})
+endfunction()
+
+# The desktop's test executables, each registered with ctest test by test.
+function(unpark_tests)
+  unpark_test_support(test_support "GTest::gtest;GTest::gmock")
+  unpark_test_folders(folders)
+  foreach(rel ${folders})
     string(REPLACE "/" "_" tname "test_${rel}")
-    file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
-    unpark_unity(${tname} units ${srcs})
-    add_executable(${tname} ${units})
-    unpark_unity_target(${tname})
+    unpark_test_executable(${tname} ${rel})
     # Engine and solver tests link only the library they test, so each can be built and run
     # while the rest of the tree is being worked on.
     string(REGEX MATCH "^engine/([a-z]+)" engine_dir "${rel}")

@@ -4,10 +4,6 @@
 
 # -O2: -Os and -Oz save little and run the game several times slower.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-find_program(UNPARK_CCACHE ccache)
-if(UNPARK_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${UNPARK_CCACHE})
-endif()
 
 # The resource loader and the house configuration catch parse errors; without exceptions a bad
 # JSON value would abort the page instead of being logged.
@@ -47,15 +43,6 @@ include(cmake/UnparkGameLibraries.cmake)
 unpark_library(render src/render DEPS engine EXCLUDE "/OffscreenContext\\.cpp$")
 
 unpark_library(platform_web src/platform/web DEPS engine_app render)
-# The command line parser is shared with the desktop: the page passes its URL parameters as
-# options.
-file(GLOB cli_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
-list(FILTER cli_sources EXCLUDE REGEX "/main\\.cpp$")
-add_library(unpark_cli STATIC ${cli_sources})
-target_include_directories(unpark_cli PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(unpark_cli PUBLIC game platform_headless)
-target_compile_definitions(unpark_cli PRIVATE UNPARK_VERSION="${PROJECT_VERSION}")
-
 # The site: the page, the game's code and its preloaded resources, the manifest, the icons
 # and the service worker that keeps it all for offline play.
 set(UNPARK_SITE ${CMAKE_BINARY_DIR}/site)

@@ -24,12 +24,7 @@ add_library(wasm_gtest_main STATIC EXCLUDE_FROM_ALL
             ${UNPARK_GTEST_SOURCE}/googletest/src/gtest_main.cc)
 target_link_libraries(wasm_gtest_main PUBLIC wasm_gtest)
 
-file(GLOB wasm_support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-unpark_unity(wasm_test_support wasm_support ${wasm_support})
-add_library(wasm_test_support STATIC EXCLUDE_FROM_ALL ${wasm_support})
-unpark_unity_target(wasm_test_support)
-target_include_directories(wasm_test_support PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(wasm_test_support PUBLIC game platform_headless wasm_gtest)
+unpark_test_support(wasm_test_support wasm_gtest EXCLUDE_FROM_ALL)
 
 # What the suites cannot do in WebAssembly, by test name. Nothing else is left out.
 #   game/core: the save tool's tests and the Mono cross-checks run other programs (popen); the
@@ -57,26 +52,13 @@ set(wasm_test_link_options
 # Node 20 refuses the flag emscripten's own emulator setting passes; this one runs the output.
 set(wasm_test_emulator ${UNPARK_NODE} --no-experimental-fetch)
 
-file(GLOB_RECURSE wasm_test_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
-set(wasm_test_dirs "")
-foreach(f ${wasm_test_files})
-  get_filename_component(d ${f} DIRECTORY)
-  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${d})
-  if(NOT rel MATCHES "^(support|render|web)(/|$)")
-    list(APPEND wasm_test_dirs ${rel})
-  endif()
-endforeach()
-list(REMOVE_DUPLICATES wasm_test_dirs)
+unpark_test_folders(wasm_test_dirs EXCLUDE "^(render|web)(/|$)")
 
 add_custom_target(wasm_tests)
 foreach(rel ${wasm_test_dirs})
   string(REPLACE "/" "_" id "${rel}")
   set(name wasm_test_${id})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${rel}/*.cpp)
-  list(REMOVE_ITEM srcs ${wasm_unbuilt_sources})
-  unpark_unity(${name} srcs ${srcs})
-  add_executable(${name} EXCLUDE_FROM_ALL ${srcs})
-  unpark_unity_target(${name})
+  unpark_test_executable(${name} ${rel} EXCLUDE_FROM_ALL SKIP ${wasm_unbuilt_sources})
   target_link_libraries(${name} PRIVATE wasm_test_support wasm_gtest_main)
   if(rel STREQUAL "app")
     target_link_libraries(${name} PRIVATE unpark_cli)
