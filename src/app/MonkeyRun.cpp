@@ -3,10 +3,9 @@
 #include <cstdio>
 
 #include "engine/base/Log.h"
+#include "game/GameStatics.h"
 #include "game/bot/MonkeySave.h"
-#include "game/bridge/AdControl.h"
 #include "game/bridge/AndroidControl.h"
-#include "game/meta/SignPage.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 MonkeyRun::MonkeyRun(uint64_t seed, std::filesystem::path folder, engine::RuntimeOptions boot)
@@ -25,17 +24,14 @@ MonkeyRun::MonkeyRun(uint64_t seed, std::filesystem::path folder, engine::Runtim
 
 MonkeyRun::~MonkeyRun() {
   runtime_.reset();
-  AndroidControl::Depose();
-  AdControl::Depose();
+  GameStatics::Reset();
 }
 
 bool MonkeyRun::Launch(const engine::LocalDateTime& date) {
   runtime_.reset();
-  // The bridge and the sign-in page's day outlive scenes; each launch starts from new ones.
-  AndroidControl::Depose();
-  AdControl::Depose();
+  // Each launch starts as a new process of the game would, on the saved state alone.
+  GameStatics::Reset();
   AndroidControl::Instance()->SetHost(host_.host());
-  SignPage::signNum = 0;
   auto platform =
       std::make_unique<engine::HeadlessPlatform>(engine::Vec2(540.0f, 960.0f), kFrameTime);
   platform->clock().Set(date);

@@ -6,7 +6,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/GameComponents.h"
-#include "game/bridge/AdControl.h"
+#include "game/GameStatics.h"
 #include "game/bridge/AndroidControl.h"
 #include "game/ui/UIManager.h"
 
@@ -32,9 +32,8 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
     dataDir_ = FreshFolder();
     ownsDataDir_ = true;
   }
-  // The bridge's single instances outlive scenes; every test starts from new ones.
-  AndroidControl::Depose();
-  AdControl::Depose();
+  // Every game starts as a new process would: nothing of an earlier test's game is left.
+  GameStatics::Reset();
   if (options_.scriptedHost) {
     host_ = std::make_shared<ScriptedHost>();
     AndroidControl::Instance()->SetHost(host_);
@@ -56,8 +55,7 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
 
 GameHarness::~GameHarness() {
   runtime_.reset();
-  AndroidControl::Depose();
-  AdControl::Depose();
+  GameStatics::Reset();
   if (ownsDataDir_) {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);

@@ -16,6 +16,7 @@ class ControlsBase {
   }
   // Forgets the instance; the next use creates a fresh one (tests rely on this).
   static void Depose() { _instance.reset(); }
+  static bool Exists() { return _instance != nullptr; }
 
  protected:
   ControlsBase() = default;

@@ -21,6 +21,7 @@ class Singleton {
     return _instance.get();
   }
   static void Depose() { _instance.reset(); }
+  static bool Exists() { return _instance != nullptr; }
 
  protected:
   Singleton() = default;

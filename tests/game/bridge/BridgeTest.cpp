@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/GameStatics.h"
 #include "game/bridge/AdControl.h"
 #include "game/bridge/AndroidHelper.h"
 #include "game/bridge/ScriptedHost.h"
@@ -12,8 +13,9 @@ namespace {
 
 class BridgeTest : public ::testing::Test {
  protected:
-  void SetUp() override { AndroidControl::Depose(); }
-  void TearDown() override { AndroidControl::Depose(); }
+  // Each test starts on new bridge instances, as a new process of the game would.
+  void SetUp() override { GameStatics::Reset(); }
+  void TearDown() override { GameStatics::Reset(); }
   void WithHost() { AndroidControl::Instance()->SetHost(host); }
   AndroidHelper& Receiver() {
     return *scene.CreateObject("AndroidHelper").AddComponent<AndroidHelper>();

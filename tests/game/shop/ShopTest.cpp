@@ -49,7 +49,6 @@ class ShopTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(game.booted());
-    SignPage::signNum = 0;
     game.RunFrames(3);
     // The first launch of a day may have opened the calendar over the in-level screen.
     screens::BackToLevel(game);

@@ -24,7 +24,6 @@ class LaunchTest : public ::testing::Test {
     folder = std::filesystem::temp_directory_path() /
              ("unpark-launches-" + std::to_string(seed()) + std::to_string(seed()));
     std::filesystem::create_directories(folder);
-    SignPage::signNum = 0;
   }
   void TearDown() override {
     game.reset();
