@@ -1,8 +1,12 @@
 # The engine, the solver and the game: the same libraries in the desktop and the browser
 # builds. Each build adds its own renderer and platform on top.
 
+# The crash-safe data folder: plain files and locks, nothing of the engine or the game. The
+# engine's log opens its file through it, the way the saves are opened.
+unpark_library(storage src/storage)
 # Engine: one library per service folder, so a half-written service never blocks another.
-unpark_library(engine_base     src/engine/base      DEPS glm::glm nlohmann_json::nlohmann_json)
+unpark_library(engine_base     src/engine/base      DEPS glm::glm nlohmann_json::nlohmann_json
+               storage)
 unpark_library(engine_scene    "src/engine/scene;src/engine/routine" DEPS engine_base)
 add_library(engine_routine ALIAS engine_scene)
 unpark_library(engine_physics  src/engine/physics   DEPS engine_scene)
@@ -19,8 +23,6 @@ target_link_libraries(engine INTERFACE engine_scene engine_physics engine_ui eng
 unpark_library(engine_app      src/engine/app       DEPS engine)
 
 unpark_library(platform_headless src/platform/headless DEPS engine_app)
-# The crash-safe data folder: plain files and locks, nothing of the engine or the game.
-unpark_library(storage src/storage)
 unpark_library(solver src/solver DEPS engine_base storage)
 unpark_library(game src/game DEPS engine solver storage RECURSE)
 # The command line and the runtime's start-up, shared by the desktop's main and the page (which

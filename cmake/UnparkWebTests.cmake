@@ -34,11 +34,12 @@ unpark_test_support(wasm_test_support wasm_gtest EXCLUDE_FROM_ALL)
 #   engine/audio: one test mixes on a second thread, and the page's build has no threads (its
 #     mixer runs on the main thread, in the WebAudio callback).
 set(wasm_skip_game_core
-    "SaveTool.*:*MonoCrossCheck*:MonoRecords.*:SaveHostile.AFifoInPlaceOfAFileIsKeptAsideAndNeverWaitedOn:SaveHostile.ASecondWriterIsTurnedAwayWithAClearMessage:SaveHostile.AKillAtAnyRenameOfASaveLeavesBothOldOrBothNew:SaveHostile.ADamagedCarBinOnAFullDiskLeavesTheHousesWhereTheyAre:SaveHostile.AFileThatMayNotBeReadIsNeitherKeptAsideNorReplaced:SaveHostile.ASmallSaveCannotAskForGigabytes")
+    "SaveTool.*:*MonoCrossCheck*:MonoRecords.*:SaveHostile.AFifoInPlaceOfAFileIsKeptAsideAndNeverWaitedOn:SaveHostile.ASecondWriterIsTurnedAwayWithAClearMessage:SaveHostile.AKillAtAnyRenameOfASaveLeavesBothOldOrBothNew:SaveHostile.ADamagedCarBinOnAFullDiskLeavesTheHousesWhereTheyAre:SaveHostile.AFileThatMayNotBeReadIsNeitherKeptAsideNorReplaced:SaveHostile.ASmallSaveCannotAskForGigabytes:SaveHostile.TheToolReadsOnlyARegularJsonFileOfASaneSize")
 set(wasm_skip_engine_resources "PngBomb.ALevelImageDeclaring8192SquareIsRefusedFromItsHeader")
-#   engine/base: two log tests capture the process's stderr by redirecting descriptor 2
-#     (GoogleTest's CaptureStderr), which does not reach what node prints.
-set(wasm_skip_engine_base "LogTest.TerminalShowsWarningsAndErrorsUnlessVerbose:LogTest.AnUnwritableFileIsRefusedAndLoggingGoesOn")
+#   engine/base: three log tests capture the process's stderr by redirecting descriptor 2
+#     (GoogleTest's CaptureStderr), which does not reach what node prints; the hostile log file
+#     test opens the log in a child (fork).
+set(wasm_skip_engine_base "LogTest.TerminalShowsWarningsAndErrorsUnlessVerbose:LogTest.AnUnwritableFileIsRefusedAndLoggingGoesOn:LogFileTest.TheGamesLogLeavesALinkedSaveAlone:LogFileTest.WhatStandsAtTheLogsNameIsNeverWrittenThroughNorWaitedOn")
 set(wasm_skip_engine_audio "AudioMixerTest.MixesOnAnotherThreadWhileVoicesChange")
 set(wasm_unbuilt_sources ${CMAKE_SOURCE_DIR}/tests/game/core/SaveCrashTest.cpp)
 

@@ -70,11 +70,23 @@ int FileSystem::OpenLockFile(const std::filesystem::path& path, Descriptor& file
   return OpenWith(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, file, 0644);
 }
 
+int FileSystem::OpenOwnForAppending(const std::filesystem::path& path, Descriptor& file) {
+  return OpenWith(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK, file, 0644);
+}
+
+int FileSystem::Truncate(const Descriptor& file) {
+  for (;;) {
+    if (::ftruncate(file.Get(), 0) == 0) return 0;
+    if (errno != EINTR) return errno;
+  }
+}
+
 int FileSystem::StatusOf(const Descriptor& file, Status& status) {
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) return errno;
   status.regular = S_ISREG(info.st_mode);
   status.kind = KindOf(info.st_mode);
+  status.links = static_cast<std::uintmax_t>(info.st_nlink);
   status.size = info.st_size > 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
   return 0;
 }

@@ -36,6 +36,8 @@ class FileSystem {
     std::uintmax_t size = 0;
     // "a regular file", "a folder", "a FIFO", "a device", "a socket", for messages.
     const char* kind = "a regular file";
+    // Names the file has: more than one means writing it changes a file of another name.
+    std::uintmax_t links = 1;
   };
 
   // For reading, without ever waiting: a FIFO or a device opens at once and is then refused by
@@ -47,6 +49,12 @@ class FileSystem {
   static int CreateExclusive(const std::filesystem::path& path, Descriptor& file);
   // Creates the file if needed; refuses a symbolic link.
   static int OpenLockFile(const std::filesystem::path& path, Descriptor& file);
+  // A file only this program writes, created if needed and written at its end: never through a
+  // symbolic link, and never waiting on a FIFO (ENXIO without a reader; one with a reader opens
+  // and is then refused by its type).
+  static int OpenOwnForAppending(const std::filesystem::path& path, Descriptor& file);
+  // Cuts the file to nothing.
+  static int Truncate(const Descriptor& file);
   static int StatusOf(const Descriptor& file, Status& status);
   // Up to `limit` bytes, or the whole file when it is shorter.
   static int ReadUpTo(const Descriptor& file, std::size_t limit, std::vector<std::uint8_t>& bytes);

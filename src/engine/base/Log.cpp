@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include "engine/base/LogFile.h"
 
 namespace engine {
 namespace {
@@ -31,13 +31,13 @@ std::atomic<LogLevel>& EchoLevel() {
 
 // The log file is shared by every thread that logs, so it is opened, written and closed under
 // one lock.
-struct LogFile {
+struct SharedLogFile {
   std::mutex mutex;
-  std::FILE* file = nullptr;
+  LogFile file;
 };
 
-LogFile& File() {
-  static LogFile file;
+SharedLogFile& File() {
+  static SharedLogFile file;
   return file;
 }
 
@@ -69,12 +69,9 @@ void Log::Write(LogLevel level, std::string_view message) {
   if (Echo().load() && level >= EchoLevel().load())
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), length, message.data());
   {
-    LogFile& log = File();
+    SharedLogFile& log = File();
     std::lock_guard lock(log.mutex);
-    if (log.file) {
-      std::fprintf(log.file, "%s%.*s\n", Prefix(level), length, message.data());
-      std::fflush(log.file);
-    }
+    if (log.file.IsOpen()) log.file.Write(std::string(Prefix(level)).append(message) += '\n');
   }
   std::lock_guard lock(CapturesMutex());
   for (LogCapture* capture : Captures()) capture->Append(level, message);
@@ -95,15 +92,12 @@ LogLevel Log::StderrLevel() {
 }
 
 bool Log::OpenFile(const std::string& path) {
-  LogFile& log = File();
+  SharedLogFile& log = File();
   std::lock_guard lock(log.mutex);
-  if (log.file) std::fclose(log.file);
-  log.file = nullptr;
+  log.file.Close();
   if (path.empty()) return true;
-  log.file = std::fopen(path.c_str(), "w");
-  if (!log.file) {
-    std::fprintf(stderr, "warning: cannot write the log file '%s': %s\n", path.c_str(),
-                 std::strerror(errno));
+  if (const std::string problem = log.file.Open(path); !problem.empty()) {
+    std::fprintf(stderr, "warning: not writing the log file: %s\n", problem.c_str());
     return false;
   }
   return true;

@@ -26,8 +26,9 @@ class Log {
   // The least level stderr shows (Warning by default; Info for a verbose run).
   static void SetStderrLevel(LogLevel least);
   static LogLevel StderrLevel();
-  // Writes every later line to this file as well, replacing what it held; "" closes it.
-  // False (and a warning on stderr) when the file cannot be opened.
+  // Writes every later line to this file as well (see LogFile: the previous run's log is kept
+  // as NAME.1, the size is bounded); "" closes it. False (and a warning on stderr) when the
+  // file cannot be opened or is not a regular file of its own, which is then left untouched.
   static bool OpenFile(const std::string& path);
 };
 
