@@ -10,6 +10,7 @@
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/play/PlayServices.h"
+#include "game/screens/AlertPanel.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIManager.h"
 
@@ -36,7 +37,10 @@ void AutoplayBot::Drive(engine::Scene& scene, long /*frame*/) {
     return;
   }
   if (player_ && SavedLevel() > level_) FinishLevel();
-  BasePanel* top = ui ? ui->TopPanel() : nullptr;
+  // The notice that progress cannot be saved covers whatever is on show, the lot included; a
+  // player reads it and taps it away, and so does the bot, then plays on.
+  BasePanel* notice = GameManager::Instance ? GameManager::Instance->SaveNotice() : nullptr;
+  BasePanel* top = notice ? notice : ui ? ui->TopPanel() : nullptr;
   if (top != lastTop_) {
     lastTop_ = top;
     topSince_ = now_;
@@ -45,7 +49,9 @@ void AutoplayBot::Drive(engine::Scene& scene, long /*frame*/) {
     if (now_ - topSince_ > kLongestScreens) End(scene, "autoplay: STUCK: no screen came up", 1);
     return;
   }
-  if (PlayServices::IsHomePageOnTop())
+  if (notice)
+    PassScreens(scene, *notice);
+  else if (PlayServices::IsHomePageOnTop())
     PlayLevel(scene);
   else
     PassScreens(scene, *top);

@@ -53,6 +53,8 @@ const std::vector<std::string>& ScreenClicker::RouteOf(std::string_view panelTyp
       {"LosePage", {"AgainBtn"}},
       {"ShopPage", {"HomeBtn"}},
       {"HousePage", {"BackBtn"}},
+      // The notice that progress cannot be saved: read, and tapped away.
+      {"AlertPanel", {"CancelButton", "ConfirmButton"}},
   };
   static const std::vector<std::string> kNone;
   const auto it = kRoutes.find(panelType);

@@ -138,6 +138,10 @@ void GameManager::ShowSaveProblem(const std::string& reason) {
   StartRoutine(KeepNoticeOnTop(), "KeepNoticeOnTop");
 }
 
+AlertPanel* GameManager::SaveNotice() const {
+  return notice_ ? notice_->GetComponent<AlertPanel>() : nullptr;
+}
+
 engine::Routine GameManager::KeepNoticeOnTop() {
   // Screens opened after it (the sign-in page on a new day) would otherwise cover it.
   while (notice_) {

@@ -17,6 +17,7 @@
 namespace engine {
 class GameObject;
 }
+class AlertPanel;
 class HouseManager;
 
 // Starts the game and owns the saved progress for the whole run. When created it loads the
@@ -60,6 +61,8 @@ class GameManager : public engine::Component {
 
   // Levels 1 to 104 use images 1 to 104; from 105 on the 105 images repeat.
   static int LevelImageNumber(int level);
+  // The notice that progress cannot be saved, while it is on show, or null.
+  AlertPanel* SaveNotice() const;
 
  private:
   engine::Routine StartLevel();

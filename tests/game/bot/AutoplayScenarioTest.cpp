@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/bot/FlickDriver.h"
+#include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/play/Woman.h"
@@ -163,4 +166,29 @@ TEST_F(BotScenario, FlickDriverLaunchesEveryCarTheWayAsked) {
       EXPECT_GT(along * static_cast<float>(sign), 0.0f);
     }
   }
+}
+
+// When saving fails the player is told over whatever is on show; the bot taps the notice away
+// as a player would and goes on winning levels, unsaved.
+TEST_F(BotScenario, ClosesTheNoticeThatProgressCannotBeSavedAndPlaysOn) {
+  Boot(1);
+  SettleOnLot();
+  // A file where the data folder was: every later save fails, whoever runs the test.
+  const std::filesystem::path folder = game->dataDir();
+  const std::filesystem::path aside = folder.string() + "-aside";
+  std::filesystem::rename(folder, aside);
+  { std::ofstream(folder) << "not a folder"; }
+  bool noticeShown = false;
+  watch = [&] { noticeShown |= GameManager::Instance && GameManager::Instance->SaveNotice(); };
+  const bool finished = RunBot(2);
+  std::filesystem::remove(folder);
+  std::filesystem::rename(aside, folder);
+  ASSERT_TRUE(finished) << (lines.empty() ? "" : lines.back());
+  EXPECT_EQ(bot->ExitCode(), 0) << (lines.empty() ? "" : lines.back());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[1], MatchesRegex(WonLine(2, FewestFlicks(2))));
+  EXPECT_TRUE(noticeShown) << "saving never failed, so nothing was tested";
+  EXPECT_EQ(GameManager::Instance->SaveNotice(), nullptr);
+  EXPECT_EQ(GameManager::Instance->data.Level(), 3);
+  EXPECT_EQ(SavedData().Level(), 1) << "the files stay as they were";
 }
