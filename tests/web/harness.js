@@ -6,11 +6,13 @@
 //
 //   const h = require("./harness.js");
 //   h.eachEngine((engine) => {...})  calls back once per engine to test, in h.engines
-//                      (UNPARK_WEB_ENGINES=firefox,webkit picks some);
-//                      engine = {name, missing(capability)}, missing() gives the reason
-//                      an engine cannot do it (for t.skip), or null.
+//                      (UNPARK_WEB_ENGINES=firefox,webkit picks some; default all three);
+//                      engine = {name, missing(capability), knownFaults(...names)}:
+//                      missing() gives the reason an engine cannot do it (for t.skip) or
+//                      null; knownFaults() test options that make a test a todo where the
+//                      page has one of the named faults in this engine.
 //   h.engineTest(name, options, async (t, engine) => {...})  one test per engine, named
-//                      "name [engine]".
+//                      "name [engine]"; options.faults: the known faults it shows.
 //   const server = await h.serve(folder?)  the built site (build-web/site by default):
 //                      server.url, server.setOffline(bool) refuses every request while on,
 //                      server.requests (the addresses asked for), server.stop().
@@ -25,8 +27,8 @@
 //   page.hide()  page.show()  (another tab in front, and back)  page.click(selector)
 //   page.upload(selector, files)  page.text(selector)  page.waitForVisible(selector)
 //   page.expectNavigation(action)  page.consoleLines  page.close()
-//   h.state(page)  h.waitForState(page, test, s, what)  h.inLevel  h.flick(page, from, to)
-//   h.tap(page, control)  h.canvasBox(page)
+//   h.state(page)  h.waitForState(page, test, s, what)  h.inLevel  h.canvasBox(page)
+//   h.flick(page, from, to, {pointer})  h.tap(page, control, {pointer})  (touch by default)
 //
 // What an engine cannot do (see `missing` below) is skipped by the test that needs it, with
 // the reason; bench/web keeps puppeteer's own Chromium pages through h.launchChromium and
@@ -58,16 +60,31 @@ const gaps = {
     switchOffWebgl2: "WebKitGTK's MiniBrowser under automation takes no setting to switch off " +
                      "WebGL 2",
   },
-  firefox: {},
+  firefox: {
+    audioOutput: "Firefox finds no audio device on this machine (no sound server): its " +
+                 "AudioContext never leaves \"suspended\"",
+  },
   chromium: {},
 };
 
-// Until Firefox and WebKit pass the whole suite, a plain run tests Chromium only.
-const defaultEngines = ["chromium"];
+// Faults of today's page that one engine shows and the others do not: the test runs there as
+// a todo, reported with the reason and not failing the run, until the page is fixed.
+const faults = {
+  reloadLosesProgress: {
+    why: "the page reads IndexedDB into the game's file system before the game's memory " +
+         "exists, so a reload comes back on level 1 with progress not stored",
+    engines: ["firefox", "webkit"],
+  },
+  secondDownloadDropped: {
+    why: "WebKit keeps only the last of two downloads started together, so an export " +
+         "gives House.bin alone",
+    engines: ["webkit"],
+  },
+};
 
 function chosenEngines() {
   const asked = process.env.UNPARK_WEB_ENGINES;
-  if (!asked) return defaultEngines;
+  if (!asked) return allEngines;
   const names = asked.split(",").map((name) => name.trim()).filter(Boolean);
   const unknown = names.filter((name) => !allEngines.includes(name));
   if (unknown.length || !names.length)
@@ -79,16 +96,26 @@ function chosenEngines() {
 const engines = chosenEngines();
 
 function engine(name) {
-  return {name, missing: (capability) => gaps[name][capability] || null,
-          toString: () => name};
+  return {
+    name,
+    missing: (capability) => gaps[name][capability] || null,
+    // Test options marking the named faults of this engine as a todo, with their reasons.
+    knownFaults: (...names) => {
+      const reasons = names.filter((n) => faults[n].engines.includes(name)).map((n) => faults[n].why);
+      return reasons.length ? {todo: reasons.join("; ")} : {};
+    },
+    toString: () => name,
+  };
 }
 
 function eachEngine(body) {
   for (const name of engines) body(engine(name));
 }
 
-function engineTest(name, options, body) {
-  eachEngine((e) => test(name + " [" + e.name + "]", options, (t) => body(t, e)));
+// options.faults names the faults of `faults` above that the test shows.
+function engineTest(name, {faults: shown = [], ...options}, body) {
+  eachEngine((e) => test(name + " [" + e.name + "]", {...options, ...e.knownFaults(...shown)},
+                         (t) => body(t, e)));
 }
 
 function serve(folder = site) {
@@ -127,14 +154,15 @@ async function waitForState(page, test, seconds, what) {
 // The in-level screen is up with a level built and nothing over it.
 const inLevel = (s) => s.started && s.topPanel === "HomePage" && s.level >= 1;
 
-// A touch flick from one page point to another, one step per animation frame.
-function flick(page, from, to, steps = 6) {
+// A touch flick (or with {pointer: "mouse"} a mouse drag) from one page point to another,
+// one step per animation frame.
+function flick(page, from, to, {steps = 6, pointer = "touch"} = {}) {
   const points = [from];
   for (let k = 1; k <= steps; ++k) {
     const t = k / steps;
     points.push([from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]);
   }
-  return page.swipe(points);
+  return page.swipe(points, {pointer});
 }
 
 // The canvas's box on the page, to turn canvas points into page points.
@@ -147,7 +175,7 @@ function canvasBox(page) {
 
 // A tap on the named button of the screen on top, found through the page's test query.
 // A screen that is still coming in refuses taps for a moment; this waits up to 5 s for it.
-async function tap(page, control) {
+async function tap(page, control, {pointer = "touch"} = {}) {
   let found = {};
   for (const deadline = Date.now() + 5000; Date.now() < deadline;) {
     found = await page.evaluate((name) => window.unpark.tapPoint(name), control);
@@ -158,7 +186,7 @@ async function tap(page, control) {
                                     found.error);
   const box = await canvasBox(page);
   const at = [box.x + found.point[0], box.y + found.point[1]];
-  await page.swipe([at, at]);
+  await page.swipe([at, at], {pointer});
 }
 
 function removeFolder(folder) {

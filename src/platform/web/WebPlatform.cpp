@@ -124,7 +124,13 @@ EM_BOOL WebPlatform::OnTouch(int type, const EmscriptenTouchEvent* event, void* 
 EM_BOOL WebPlatform::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
   auto& platform = *static_cast<WebPlatform*>(self);
   if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-  const Vec2 point = platform.ScreenPoint(event->canvasX, event->canvasY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {  // heard on the canvas: target points are its own
+    platform.mouseCanvasLeft_ = static_cast<double>(event->clientX - event->targetX);
+    platform.mouseCanvasTop_ = static_cast<double>(event->clientY - event->targetY);
+  }
+  const Vec2 point =
+      platform.ScreenPoint(static_cast<double>(event->clientX) - platform.mouseCanvasLeft_,
+                           static_cast<double>(event->clientY) - platform.mouseCanvasTop_);
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
       platform.mouseDown_ = true;

@@ -77,6 +77,10 @@ class WebPlatform : public Platform {
   InputQueue queue_;
   std::optional<long> finger_;  // the touch that drives the pointer
   bool mouseDown_ = false;
+  // Where the canvas's corner was on the page when the button went down: moves and the
+  // release are heard on the window, whose event coordinates are the page's.
+  double mouseCanvasLeft_ = 0.0;
+  double mouseCanvasTop_ = 0.0;
   bool hidden_ = false;
   bool drawing_ = true;
   double drawingMs_ = 0.0;
