@@ -25,8 +25,8 @@ h.engineTest("?autoplay=10&fixed=1 wins ten levels", {timeout: 90000}, async (t,
   }
 });
 
-h.engineTest("?level=N&fixed=1 plays level N on a progress of its own", {timeout: 90000},
-             async (t, engine) => {
+h.engineTest("?level=N&fixed=1 plays level N on a progress of its own",
+             {timeout: 90000, faults: ["reloadLosesProgress"]}, async (t, engine) => {
   const browser = await h.launch(engine);
   try {
     // The player's progress: level 1 won and stored.
@@ -46,7 +46,7 @@ h.engineTest("?level=N&fixed=1 plays level N on a progress of its own", {timeout
     // Without ?fixed=1 the option is not a test run and is ignored; the stored level is kept.
     page = await browser.newPage(server.url + "?level=7");
     const player = await h.waitForState(page, (t) => t.started && t.level > 0, 30, "the game");
-    assert.equal(player.storage, "indexeddb");
+    assert.equal(player.storage, "indexeddb", page.consoleTail());
     assert.equal(player.level, 2);
   } finally {
     await browser.close();

@@ -13,6 +13,13 @@ after(async () => { if (server) await server.stop(); });
 const audioState = (page) =>
   page.evaluate(() => (window.Module.unparkAudio ? Module.unparkAudio.context.state : "none"));
 
+// The sound's state is checked where the engine has an audio device to run it on.
+async function expectSound(t, engine, page, wanted) {
+  const silent = engine.missing("audioOutput");
+  if (silent) return t.diagnostic("sound not checked: " + silent);
+  assert.equal(await audioState(page), wanted);
+}
+
 h.engineTest("a hidden page pauses the clock and the sound and stores the progress",
              {timeout: 60000}, async (t, engine) => {
   const browser = await h.launch(engine);
@@ -21,14 +28,14 @@ h.engineTest("a hidden page pauses the clock and the sound and stores the progre
     await h.waitForState(page, (s) => s.started && s.topPanel === "SignPage", 25, "the game");
     await h.tap(page, "CloseBtn");  // the first touch also starts the sound
     await h.waitForState(page, h.inLevel, 10, "the in-level screen");
-    assert.equal(await audioState(page), "running");
+    await expectSound(t, engine, page, "running");
     const before = await h.state(page);
 
     await page.hide();
     await page.waitFor(() => document.hidden, 5, "the page to be hidden");
     const hidden = await h.waitForState(page, (s) => s.dataSaved !== before.dataSaved, 10,
                                         "the progress to be stored on hiding");
-    assert.equal(await audioState(page), "suspended");
+    await expectSound(t, engine, page, "suspended");
     await new Promise((resolve) => setTimeout(resolve, 1000));
     const later = await h.state(page);
     assert.ok(later.frame - hidden.frame <= 1, "frames ran while hidden");
@@ -36,7 +43,7 @@ h.engineTest("a hidden page pauses the clock and the sound and stores the progre
     await page.show();
     await page.waitFor(() => !document.hidden, 5, "the page to show again");
     await h.waitForState(page, (s) => s.frame > later.frame + 10, 10, "frames to run again");
-    assert.equal(await audioState(page), "running");
+    await expectSound(t, engine, page, "running");
   } finally {
     await browser.close();
   }

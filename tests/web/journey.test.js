@@ -46,8 +46,10 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     const onPage = ([x, y]) => [box.x + x, box.y + y];
     await h.flick(page, onPage(next.press), onPage(next.drag));
     // The first touch started the sound.
-    assert.equal(await page.evaluate(() => Module.unparkAudio && Module.unparkAudio.context.state),
-                 "running");
+    const silent = engine.missing("audioOutput");
+    if (silent) t.diagnostic("sound not checked: " + silent);
+    else await page.waitFor(() => Module.unparkAudio.context.state === "running", 5,
+                            "the first touch to start the sound");
     const won = await h.waitForState(page, (s) => s.wins === 1 && s.level === 2, 30,
                                      "level 1 to be won");
     assert.ok(won.coins >= before.coins);
@@ -56,7 +58,11 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
                          "the save to be stored");
   });
 
-  test("a reload comes back on level 2 with the coins kept", {timeout: 30000}, async () => {
+  // After a reload that lost the progress, the rest of the visits cannot find it either.
+  const afterReload = engine.knownFaults("reloadLosesProgress");
+
+  test("a reload comes back on level 2 with the coins kept", {timeout: 30000, ...afterReload},
+       async () => {
     const saved = await h.state(page);
     await page.reload();
     const s = await h.waitForState(page, (t) => t.started && t.level >= 1, 25, "the game to start");
@@ -65,7 +71,8 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     assert.equal(s.wins, 0);
   });
 
-  test("the browser's back gesture opens the quit screen", {timeout: 30000}, async () => {
+  test("the browser's back gesture opens the quit screen", {timeout: 30000, ...afterReload},
+       async () => {
     await h.waitForState(page, h.inLevel, 20, "the in-level screen");
     await page.evaluate(() => history.back());
     await h.waitForState(page, (s) => s.topPanel === "QuitPage", 10, "the quit screen");
@@ -73,7 +80,8 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     await h.waitForState(page, h.inLevel, 10, "the in-level screen again");
   });
 
-  test("with the server unreachable, a reload still plays", {timeout: 30000}, async () => {
+  test("with the server unreachable, a reload still plays", {timeout: 30000, ...afterReload},
+       async () => {
     server.setOffline(true);
     try {
       await page.reload();
@@ -84,7 +92,8 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     }
   });
 
-  test("exported files, imported into a fresh profile, restore the level", {timeout: 60000},
+  test("exported files, imported into a fresh profile, restore the level",
+       {timeout: 60000, ...engine.knownFaults("reloadLosesProgress", "secondDownloadDropped")},
        async () => {
     assert.equal(await page.evaluate(() => window.unpark.exportSaves()), true);
     const files = ["Car.bin", "House.bin"].map((name) => path.join(browser.downloads, name));

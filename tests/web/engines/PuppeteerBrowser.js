@@ -47,7 +47,9 @@ async function firefoxOptions({webgl2, downloads}) {
     extraPrefsFirefox: {
       "dom.w3c_touch_events.enabled": 1,  // a phone's page gets touch events
       "webgl.enable-webgl2": webgl2,
+      // Sound starts without a gesture, as Chromium's --autoplay-policy flag has it.
       "media.autoplay.default": 0,
+      "media.autoplay.block-webaudio": false,
       "browser.download.folderList": 2,
       "browser.download.dir": downloads,
       "browser.download.useDownloadDir": true,

@@ -3,7 +3,7 @@
 // command for another page first switches to it).
 "use strict";
 
-const ELEMENT = "element-6066-11e4-a52f-4f735466cecf";
+const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 
 class WebDriverSession {
   constructor(base) {
@@ -57,7 +57,10 @@ class WebDriverSession {
   async findElement(window, selector) {
     const found = await this.command(window, "POST", "/element",
                                      {using: "css selector", value: selector});
-    return found[ELEMENT];
+    const id = found && found[ELEMENT];
+    if (!id) throw new Error("no element " + selector + ": the driver answered " +
+                             JSON.stringify(found));
+    return id;
   }
 
   async delete() {
