@@ -22,8 +22,9 @@ play: build
 
 # The plain run includes the save reader's one-minute fuzz test; the sanitizer run skips it
 # (the fuzzer carries its own AddressSanitizer).
+# UNPARK_REQUIRE_GL: a render test that finds no GL context fails instead of being skipped.
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	@UNPARK_REQUIRE_GL=1 ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory asan
 	@$(MAKE) --no-print-directory wasm-test
 	@$(MAKE) --no-print-directory web-test
@@ -32,7 +33,7 @@ test: build
 asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUNPARK_SANITIZE=ON -DUNPARK_BENCH=OFF > /dev/null
 	@ninja -C $(ASAN_BUILD)
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -LE fuzz -j$(JOBS)
+	@UNPARK_REQUIRE_GL=1 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -LE fuzz -j$(JOBS)
 
 # The browser build: the site under $(WEB_BUILD)/site, to be served as static files.
 WEB_BUILD := build-web

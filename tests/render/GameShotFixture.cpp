@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GlRequired.h"
 #include "OffscreenScene.h"
 #include "SourcePaths.h"
 #include "engine/resources/PngDecoder.h"
@@ -20,7 +21,7 @@ namespace render::testing {
 void GameShotFixture::SetUp() {
   std::string whyNot;
   context_ = OffscreenContext::Create(screen_, whyNot);
-  if (!context_) GTEST_SKIP() << "no OpenGL ES 3 here: " << whyNot;
+  SKIP_OR_FAIL_WITHOUT_GL(context_, whyNot);
   GameHarness::Options options;
   options.screen = engine::Vec2(screen_);
   options.language = language_;

@@ -2,6 +2,7 @@
 // captions are drawn, masks and fills cut where they should, and draws stay batched.
 #include <gtest/gtest.h>
 
+#include "GlRequired.h"
 #include "OffscreenScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -10,8 +11,7 @@
 namespace render::testing {
 namespace {
 
-#define SKIP_WITHOUT_GL(view) \
-  if (!(view).Ready()) GTEST_SKIP() << "no OpenGL ES 3 here: " << (view).whyNot()
+#define SKIP_WITHOUT_GL(view) SKIP_OR_FAIL_WITHOUT_GL((view).Ready(), (view).whyNot())
 
 engine::Text& AddCaption(OffscreenScene& view, const std::string& text) {
   engine::GameObject& object = view.AddWidget("Caption", {0, 600}, {900, 200});

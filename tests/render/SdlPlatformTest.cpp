@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "GlRequired.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -25,7 +26,7 @@ class SdlPlatformTest : public ::testing::Test {
     options.height = 960;
     std::string error;
     platform_ = SdlPlatform::Create(options, error);
-    if (!platform_) GTEST_SKIP() << "no SDL window here: " << error;
+    SKIP_OR_FAIL_WITHOUT_GL(platform_, "no SDL window: " + error);
     platform_->Attach(scene_);
   }
   void TearDown() override {

@@ -46,12 +46,7 @@ class HouseSceneTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(game.booted());
     game.RunFrames(2);
-    // Until the scene file nests the house scene, the test puts it beside the lot itself.
-    if (!scene().FindObject("HouseScene")) {
-      auto houses = resources().LoadTemplate("Boot/House");
-      ASSERT_NE(houses, nullptr);
-      houses->Instantiate(scene());
-    }
+    ASSERT_NE(scene().FindObject("HouseScene"), nullptr) << "the boot scene has no house scene";
     ASSERT_NE(HouseScene::Instance, nullptr);
     ASSERT_EQ(HouseScene::Instance->trans.size(), 4u);
   }

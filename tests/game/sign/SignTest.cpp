@@ -364,7 +364,7 @@ TEST_F(SignTest, HouseButtonReplacesTheStackWithTheHousePage) {
   SignPage& page = OpenSignPage();
   Tap(game, page.houseBtn->gameObject());
   EXPECT_EQ(StackNames(), (Names{"HousePage"}));
-  if (!HouseScene::Instance) return;  // the house scene joins the boot scene with its issue
+  ASSERT_NE(HouseScene::Instance, nullptr) << "the boot scene has no house scene";
   ASSERT_TRUE(page.cameraAndLight);
   EXPECT_TRUE(page.cameraAndLight->activeSelf());
   EXPECT_EQ(page.cameraAndLight->Parent()->transform().LocalScale(), engine::Vec3(1.0f));
