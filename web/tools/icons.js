@@ -105,4 +105,4 @@ function icons() {
   };
 }
 
-module.exports = {icons};
+module.exports = {icons, png};
