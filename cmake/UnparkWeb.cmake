@@ -43,9 +43,12 @@ include(cmake/UnparkGameLibraries.cmake)
 unpark_library(render src/render DEPS engine EXCLUDE "/OffscreenContext\\.cpp$")
 
 unpark_library(platform_web src/platform/web DEPS engine_app render)
-# The site: the page, the game's code and its preloaded resources, the manifest, the icons
-# and the service worker that keeps it all for offline play.
+# The site: the page, the game's code and its resources in packs the page fetches (the first
+# before the game starts, the rest behind it), the manifest, the icons and the service worker
+# that keeps it all for offline play. The game is linked beside it; the site's copies of its
+# files are named by their content.
 set(UNPARK_SITE ${CMAKE_BINARY_DIR}/site)
+set(UNPARK_GAME ${CMAKE_BINARY_DIR}/game)
 file(GLOB web_main_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 add_executable(unpark ${web_main_sources})
 target_link_libraries(unpark PRIVATE unpark_cli platform_web)
@@ -60,21 +63,19 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/staged-assets.stamp
   COMMENT "Staging the resources for the site")
 add_custom_target(staged_assets DEPENDS ${CMAKE_BINARY_DIR}/staged-assets.stamp)
 add_dependencies(unpark staged_assets)
-set_target_properties(unpark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${UNPARK_SITE} SUFFIX ".js"
-                                        LINK_DEPENDS ${CMAKE_BINARY_DIR}/staged-assets.stamp)
+set_target_properties(unpark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${UNPARK_GAME} SUFFIX ".js")
 target_link_options(unpark PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString,stringToUTF8,lengthBytesUTF8,ccall]"
-  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]"
-  --preload-file ${UNPARK_STAGED_ASSETS}@/assets)
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]")
 
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 add_custom_command(OUTPUT ${UNPARK_SITE}/sw.js
   COMMAND ${UNPARK_NODE} ${CMAKE_SOURCE_DIR}/web/tools/build-site.js ${CMAKE_SOURCE_DIR}/web
-          ${UNPARK_SITE}
-  DEPENDS unpark ${page_files}
+          ${UNPARK_GAME} ${UNPARK_STAGED_ASSETS} ${UNPARK_SITE}
+  DEPENDS unpark ${page_files} ${CMAKE_BINARY_DIR}/staged-assets.stamp
   COMMENT "Writing the site's page, icons, manifest and service worker")
 add_custom_target(site ALL DEPENDS ${UNPARK_SITE}/sw.js)
 

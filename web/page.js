@@ -271,8 +271,17 @@
     }
   }
 
+  // The share of the first visit's download that has come, 0 to 1.
+  function showProgress(share) {
+    const percent = Math.round(100 * share);
+    $("loader-bar").style.width = percent + "%";
+    $("loader").setAttribute("aria-valuenow", String(percent));
+    $("loader-text").textContent = "Downloading the car park… " + percent + "%";
+  }
+
   function started() {
     phase("firstFrame");
+    unparkLoader.fetchBackground();
     page.started = true;
     page.firstFrameAt = performance.now();
     $("loader").hidden = true;
@@ -349,6 +358,7 @@
       arguments: gameArguments(),
       preInit: [() => {
         probeWebGl();
+        unparkLoader.mountFirstPack(Module);
         mountDataFolder();
       }],
       preRun: [() => {
@@ -360,7 +370,8 @@
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       setStatus: progress,
-      locateFile: (path) => path + "?v=" + version,
+      locateFile: unparkLoader.locateFile,
+      instantiateWasm: unparkLoader.instantiateWasm,
       unparkFailed: fail,
       unparkEnded: ended,
       unparkWriteBack: writeBack,
@@ -371,8 +382,10 @@
       },
       onAbort: (what) => fail("The game stopped unexpectedly (" + what + "). Reload to play on."),
     };
+    unparkLoader.begin(showProgress);
     const script = document.createElement("script");
-    script.src = "unpark.js?v=" + version;
+    script.src = unparkLoader.scriptUrl();
+    script.onload = unparkLoader.scriptLoaded;
     script.onerror = () => fail("The game's files could not be downloaded. Check the connection " +
                                 "and reload.");
     document.body.appendChild(script);
@@ -417,7 +430,7 @@
   const host = params.get("host") === "example"
     ? new Promise((resolve) => {
       const script = document.createElement("script");
-      script.src = "host-example.js?v=" + version;
+      script.src = unparkLoader.hostUrl();
       script.onload = script.onerror = resolve;
       document.head.appendChild(script);
     })

@@ -141,6 +141,8 @@ void UiPass::AddPolygon(const UiPolygon& polygon, const engine::Mat4& toScreen,
 void UiPass::AddImage(engine::Image& image) {
   const engine::Color color = image.DrawColor();
   if (color.a < kInvisible) return;
+  // A picture still on its way shows as nothing rather than as a plain rectangle.
+  if (image.sprite && image.sprite->Waiting()) return;
   const engine::Mat4 toScreen = image.rectTransform().LocalToScreenMatrix();
   AtlasRegion region = PlainRegionFor(image, toScreen);
   engine::Vec2 uvMin(0.0f), uvMax(1.0f);

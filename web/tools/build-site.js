@@ -1,56 +1,121 @@
-// Completes the site after the game is linked: the page and its files stamped with this
-// build's version, the icons, and the service worker that keeps exactly this build.
-//   node build-site.js WEB_SOURCE_FOLDER SITE_FOLDER
+// Completes the site after the game is linked. Every large file is named by a hash of its own
+// content (page.3f2a….js, unpark.9c1e….wasm, packs/start.51d0….pack), so a deploy changes
+// the names of exactly the files that changed and a returning player's service worker keeps
+// the others. The page (index.html) carries the names and the packs' file lists; the service
+// worker carries the list of files to keep.
+//   node build-site.js WEB_SOURCE_FOLDER GAME_FOLDER STAGED_ASSETS SITE_FOLDER
 "use strict";
 
 const crypto = require("crypto");
 const fs = require("fs");
 const path = require("path");
+const zlib = require("zlib");
 const {icons} = require("./icons.js");
+const {packAssets} = require("./pack-assets.js");
+const {subsetFont, gameCodepoints} = require("./subset-font.js");
 
-const [source, site] = process.argv.slice(2);
-if (!source || !site) {
-  console.error("usage: node build-site.js WEB_SOURCE_FOLDER SITE_FOLDER");
+const [source, game, staged, site] = process.argv.slice(2);
+if (!source || !game || !staged || !site) {
+  console.error("usage: node build-site.js WEB_SOURCE_FOLDER GAME_FOLDER STAGED_ASSETS SITE_FOLDER");
   process.exit(2);
 }
-
-const gameFiles = ["unpark.js", "unpark.wasm", "unpark.data"];
-const pageFiles = ["index.html", "page.js", "page.css", "manifest.webmanifest", "sw.js",
-                   "host-example.js"];
-for (const name of gameFiles) {
-  if (!fs.existsSync(path.join(site, name))) {
-    console.error("build-site: " + path.join(site, name) + " is missing: link the game first");
+for (const name of ["unpark.js", "unpark.wasm"]) {
+  if (!fs.existsSync(path.join(game, name))) {
+    console.error("build-site: " + path.join(game, name) + " is missing: link the game first");
     process.exit(1);
   }
 }
 
-// The version: what every file of the build holds, so any change makes a new one.
-const hash = crypto.createHash("sha256");
-for (const name of gameFiles) hash.update(fs.readFileSync(path.join(site, name)));
-for (const name of pageFiles) hash.update(fs.readFileSync(path.join(source, name)));
-hash.update(fs.readFileSync(__filename));
-hash.update(fs.readFileSync(path.join(__dirname, "icons.js")));
-const version = hash.digest("hex").slice(0, 12);
+const kFont = "Fonts/WenQuanYiMicroHei.ttf";
+const contentHash = (bytes) => crypto.createHash("sha256").update(bytes).digest("hex").slice(0, 12);
+const written = new Set();
 
-const stamp = (text) => text.split("@VERSION@").join(version);
-fs.mkdirSync(path.join(site, "icons"), {recursive: true});
+function write(name, bytes) {
+  fs.mkdirSync(path.dirname(path.join(site, name)), {recursive: true});
+  fs.writeFileSync(path.join(site, name), bytes);
+  written.add(name);
+}
+// name.ext -> name.<hash>.ext, written with its .gz beside it for servers that send that.
+function writeHashed(name, bytes) {
+  const dot = name.lastIndexOf(".");
+  const file = name.slice(0, dot) + "." + contentHash(bytes) + name.slice(dot);
+  write(file, bytes);
+  write(file + ".gz", zlib.gzipSync(bytes, {level: 9}));
+  return file;
+}
+
+// Every character the game's texts and templates hold: the font keeps only those outlines.
+function shippedFont() {
+  const texts = [];
+  const walk = (dir) => {
+    for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
+      const full = path.join(dir, entry.name);
+      if (entry.isDirectory()) walk(full);
+      else if (entry.name.endsWith(".json")) texts.push(fs.readFileSync(full, "utf8"));
+    }
+  };
+  walk(staged);
+  return subsetFont(fs.readFileSync(path.join(staged, kFont)), gameCodepoints(texts)).font;
+}
+
+const rules = JSON.parse(fs.readFileSync(path.join(source, "packs.json"), "utf8"));
+const packs = packAssets(staged, rules, new Map([[kFont, shippedFont()]])).map((pack) => ({
+  name: pack.name,
+  url: writeHashed("packs/" + pack.name + ".pack", pack.bytes),
+  bytes: pack.bytes.length,
+  files: pack.files,
+}));
+
+const gameJs = fs.readFileSync(path.join(game, "unpark.js"));
+const gameWasm = fs.readFileSync(path.join(game, "unpark.wasm"));
+const files = {
+  "unpark.js": writeHashed("unpark.js", gameJs),
+  "unpark.wasm": writeHashed("unpark.wasm", gameWasm),
+};
+for (const name of ["loader.js", "page.js", "page.css", "host-example.js"])
+  files[name] = writeHashed(name, fs.readFileSync(path.join(source, name)));
+
 const drawn = icons();
-for (const [name, bytes] of Object.entries(drawn)) fs.writeFileSync(path.join(site, "icons", name), bytes);
+for (const [name, bytes] of Object.entries(drawn)) write("icons/" + name, bytes);
+const iconFiles = Object.keys(drawn).map((name) => "icons/" + name);
+write("manifest.webmanifest", fs.readFileSync(path.join(source, "manifest.webmanifest")));
 
-for (const name of pageFiles.filter((n) => n !== "sw.js"))
-  fs.writeFileSync(path.join(site, name), stamp(fs.readFileSync(path.join(source, name), "utf8")));
+// The version names this build: any change of any file makes a new one.
+const description = {files, packs, sizes: {"unpark.js": gameJs.length, "unpark.wasm": gameWasm.length},
+                     icons: iconFiles};
+const version = contentHash(Buffer.from(JSON.stringify(description) +
+                                        fs.readFileSync(path.join(source, "index.html")) +
+                                        fs.readFileSync(path.join(source, "sw.js")) +
+                                        fs.readFileSync(path.join(site, "manifest.webmanifest"))));
+const stamp = (text) => text.split("@VERSION@").join(version)
+  .replace(/@FILE:([A-Za-z.-]+)@/g, (_, name) => {
+    if (!files[name]) throw new Error("index.html names " + name + ", which the site does not have");
+    return files[name];
+  });
+// Inside a <script>: "</" would end it early.
+const siteJson = JSON.stringify(Object.assign({version}, description)).replace(/<\//g, "<\\/");
+write("index.html", stamp(fs.readFileSync(path.join(source, "index.html"), "utf8"))
+  .replace("@SITE@", siteJson));
 
-const shell = ["./", "page.js?v=" + version, "page.css?v=" + version, "manifest.webmanifest",
-               ...Object.keys(drawn).map((name) => "icons/" + name)];
-const worker = stamp(fs.readFileSync(path.join(source, "sw.js"), "utf8"))
-  .replace("@SHELL@", JSON.stringify(shell));
-fs.writeFileSync(path.join(site, "version.txt"), version + "\n");
-// The large files compressed once here, for servers that send a file's .gz beside it
-// (web/serve.js does, as do most static hosts' gzip_static settings).
-const zlib = require("zlib");
-for (const name of gameFiles)
-  fs.writeFileSync(path.join(site, name + ".gz"),
-                   zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}));
+// The worker keeps the page, the manifest and the icons per version, the named files across
+// versions.
+const shell = ["./", "manifest.webmanifest", ...iconFiles];
+const kept = [...Object.values(files).filter((name) => name !== files["host-example.js"]),
+              ...packs.map((pack) => pack.url)];
+const worker = fs.readFileSync(path.join(source, "sw.js"), "utf8").split("@VERSION@").join(version)
+  .replace("@SHELL@", JSON.stringify(shell)).replace("@FILES@", JSON.stringify(kept));
+write("version.txt", version + "\n");
+
+// Files of earlier builds go, so the folder holds exactly this site.
+const prune = (dir) => {
+  for (const entry of fs.readdirSync(path.join(site, dir), {withFileTypes: true})) {
+    const name = path.posix.join(dir, entry.name);
+    if (entry.isDirectory()) prune(name);
+    else if (!written.has(name) && name !== "sw.js") fs.rmSync(path.join(site, name));
+  }
+};
+prune(".");
 // Written last: the build's output, so it is only there when everything before it is.
-fs.writeFileSync(path.join(site, "sw.js"), worker);
-console.log("site " + site + " version " + version);
+write("sw.js", worker);
+console.log("site " + site + " version " + version + ": " +
+            packs.map((pack) => pack.name + " " + pack.files.length + " files").join(", "));

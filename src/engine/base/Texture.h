@@ -21,6 +21,9 @@ struct Texture {
   std::vector<uint8_t> rgba;  // row-major from the TOP row, as decoded
   uint32_t revision = 0;      // bumped when pixels change, so the renderer re-uploads
 
+  // False for a texture whose file is still on its way (see Resources): nothing to draw yet.
+  bool HasPixels() const { return width > 0 && height > 0; }
+
   Rgba8 GetPixel(int x, int y) const;
   Color GetPixelColor(int x, int y) const;
 };
@@ -35,6 +38,8 @@ struct Sprite {
   float pixelsPerUnit = 100.0f;
 
   Vec2 Size() const { return {rect.z, rect.w}; }
+  // Its picture is still on its way: drawn as nothing, not as a plain rectangle.
+  bool Waiting() const { return texture && !texture->HasPixels(); }
 };
 
 // Decoded sound: interleaved float samples in [-1, 1].

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,104 @@ void Resources::ClearCache() {
   clips_.clear();
   templates_.clear();
   strings_.clear();
+  waitingTextures_.clear();
+  waitingSprites_.clear();
+  waitingClips_.clear();
+}
+
+void Resources::SetArrivals(std::shared_ptr<ResourceArrivals> arrivals) {
+  arrivals_ = std::move(arrivals);
+}
+
+bool Resources::Coming(std::string_view pathOrFolder) const {
+  if (!arrivals_ || pathOrFolder.empty()) return false;
+  if (pathOrFolder.back() == '/') return arrivals_->Coming(pathOrFolder);
+  return arrivals_->Coming(std::string(pathOrFolder) + ".");
+}
+
+// Sprites after textures: a sprite is read again on the texture that has just been filled.
+void Resources::Arrived() {
+  FillWaiting(textures_, waitingTextures_, &Resources::ReadTexture);
+  FillWaiting(sprites_, waitingSprites_, &Resources::ReadSprite);
+  FillWaiting(clips_, waitingClips_, &Resources::ReadClip);
+}
+
+namespace {
+
+bool IsWaiting(const Texture& texture) { return !texture.HasPixels(); }
+bool IsWaiting(const Sprite& sprite) { return sprite.Waiting(); }
+bool IsWaiting(const AudioClip& clip) { return clip.samples.empty(); }
+
+}  // namespace
+
+template <class T>
+void Resources::FillWaiting(Cache<T>& cache, std::vector<std::string>& waiting,
+                            std::shared_ptr<T> (Resources::*read)(std::string_view)) {
+  // A read below that still finds the asset waiting puts its path back in the list itself.
+  std::vector<std::string> paths;
+  paths.swap(waiting);
+  for (std::string& path : paths) {
+    auto entry = cache.find(path);
+    if (entry == cache.end()) continue;  // forgotten meanwhile
+    if (Coming(path)) {
+      waiting.push_back(std::move(path));
+      continue;
+    }
+    const std::shared_ptr<T> held = entry->second;
+    const std::shared_ptr<T> fresh = (this->*read)(path);
+    if (!fresh) {
+      // Logged with its reason; the next load tries the file again. Whoever holds the waiting
+      // asset keeps an empty one, which shows and plays nothing.
+      cache.erase(entry);
+      continue;
+    }
+    if (IsWaiting(*fresh)) continue;
+    if constexpr (std::is_same_v<T, Texture>) fresh->revision = held->revision + 1;
+    *held = std::move(*fresh);
+  }
+}
+
+bool Resources::TemplateReady(std::string_view path) {
+  if (!arrivals_ || !arrivals_->Coming("")) return true;
+  if (Coming(path)) {
+    arrivals_->Hurry(std::string(path) + ".");
+    return false;
+  }
+  const std::shared_ptr<Template> loaded = LoadTemplate(path);
+  // A template that cannot be read has nothing to wait for; its caller logs the failure.
+  return !loaded || JsonReady(loaded->root(), 0);
+}
+
+bool Resources::JsonReady(const Json& node, int depth) {
+  // Deeper than any screen nests; a template that nests itself is refused when it is built.
+  constexpr int kMaxDepth = 64;
+  if (depth > kMaxDepth) return true;
+  if (node.is_string()) {
+    const std::string& value = node.get_ref<const std::string&>();
+    if (!IsSafeResourcePath(value) || !Coming(value)) return true;
+    arrivals_->Hurry(value + ".");
+    return false;
+  }
+  if (node.is_array()) {
+    for (const Json& item : node)
+      if (!JsonReady(item, depth + 1)) return false;
+    return true;
+  }
+  if (!node.is_object()) return true;
+  for (const auto& [key, value] : node.items()) {
+    if (key == "template" && value.is_string()) {
+      if (!TemplateReady(value.get_ref<const std::string&>())) return false;
+    } else if (key == "waitsFor" && value.is_array()) {
+      for (const Json& folder : value) {
+        if (!folder.is_string() || !Coming(folder.get_ref<const std::string&>())) continue;
+        arrivals_->Hurry(folder.get_ref<const std::string&>());
+        return false;
+      }
+    } else if (!JsonReady(value, depth + 1)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void Resources::SetLanguage(std::string language) {
@@ -169,7 +268,8 @@ Resources::FileRead Resources::ReadFile(std::string_view path, std::string_view 
   const auto status = std::filesystem::status(read.file, code);
   if (!std::filesystem::exists(status)) {
     read.missing = true;
-    read.error = "no such file";
+    read.coming = arrivals_ && arrivals_->Coming(std::string(path) + std::string(extension));
+    read.error = read.coming ? "not there yet" : "no such file";
   } else if (!std::filesystem::is_regular_file(status)) {
     read.error = "not a regular file";
   } else {
@@ -201,6 +301,10 @@ std::shared_ptr<Texture> Resources::ReadTexture(std::string_view path) {
   const FileRead read = ReadFile(path, ".png");
   auto texture = std::make_shared<Texture>();
   texture->path = std::string(path);
+  if (read.coming) {
+    waitingTextures_.emplace_back(path);
+    return texture;
+  }
   int maxSide = PngDecoder::kMaxSide;
   for (const auto& [prefix, side] : textureSideLimits_) {
     if (path.substr(0, prefix.size()) == prefix) maxSide = std::min(maxSide, side);
@@ -219,6 +323,11 @@ std::shared_ptr<Sprite> Resources::ReadSprite(std::string_view path) {
   sprite->texture = texture;
   sprite->rect = {0.0f, 0.0f, static_cast<float>(texture->width),
                   static_cast<float>(texture->height)};
+  if (sprite->Waiting()) {
+    // Its settings are read with the picture, once that has come.
+    waitingSprites_.emplace_back(path);
+    return sprite;
+  }
   const FileRead sidecar = ReadFile(path, ".sprite.json");
   if (sidecar.missing) return sprite;
   std::optional<Json> settings = ParseJson(sidecar, "sprite settings", path);
@@ -231,8 +340,10 @@ std::shared_ptr<Sprite> Resources::ReadSprite(std::string_view path) {
 
 std::shared_ptr<TextAsset> Resources::ReadText(std::string_view path) {
   FileRead read = ReadFile(path, ".json");
+  if (read.coming) return nullptr;
   const bool isJson = !read.missing;
   if (read.missing) read = ReadFile(path, ".txt");
+  if (read.coming) return nullptr;
   if (read.missing) read.error = "no such file (neither .json nor .txt)";
   // A JSON text that does not parse is reported here, with its file, rather than wherever
   // the game first reads it.
@@ -250,11 +361,15 @@ std::shared_ptr<TextAsset> Resources::ReadText(std::string_view path) {
 std::shared_ptr<AudioClip> Resources::ReadClip(std::string_view path) {
   FileRead read = ReadFile(path, ".ogg");
   const bool isVorbis = !read.missing;
-  if (read.missing) read = ReadFile(path, ".wav");
-  if (read.missing) read.error = "no such file (neither .ogg nor .wav)";
+  if (read.missing && !read.coming) read = ReadFile(path, ".wav");
   auto clip = std::make_shared<AudioClip>();
   clip->path = std::string(path);
   clip->name = LastPart(path);
+  if (read.coming) {
+    waitingClips_.emplace_back(path);
+    return clip;
+  }
+  if (read.missing) read.error = "no such file (neither .ogg nor .wav)";
   std::string error = read.error;
   if (error.empty() && (isVorbis ? VorbisDecoder::Decode(read.bytes, *clip, error)
                                  : WavDecoder::Decode(read.bytes, *clip, error)))
@@ -265,6 +380,7 @@ std::shared_ptr<AudioClip> Resources::ReadClip(std::string_view path) {
 
 std::shared_ptr<Template> Resources::ReadTemplate(std::string_view path) {
   const FileRead read = ReadFile(path, ".json");
+  if (read.coming) return nullptr;
   std::optional<Json> root = ParseJson(read, "template", path);
   if (!root) return nullptr;
   std::string error;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Texture.h"
+#include "engine/resources/ResourceArrivals.h"
 #include "engine/resources/StringTable.h"
 #include "engine/scene/FieldSet.h"
 #include "engine/scene/SceneSystem.h"
@@ -32,6 +33,13 @@ class Template;
 // A second load of the same path returns the same object. A missing or malformed resource is
 // logged with its path and the reason and yields null; nothing is cached for it, so a fixed
 // file loads on the next try.
+//
+// A file the platform says is still coming (SetArrivals) is not missing: a texture, sprite or
+// clip loaded before it came is an asset that waits (a texture of no pixels, a sprite on it,
+// a clip of no samples), shared by every load of its path and filled in place by Arrived()
+// once the file is there; the renderer draws nothing of a waiting picture. A template or text
+// that is coming yields null without a log line and loads on a later try. Screens ask
+// TemplateReady before they show, so that none shows with a picture still missing.
 class Resources : public SceneSystem {
  public:
   explicit Resources(Scene& scene);
@@ -59,6 +67,18 @@ class Resources : public SceneSystem {
 
   void ClearCache();
 
+  // The files still on their way (null, the default: every file is there).
+  void SetArrivals(std::shared_ptr<ResourceArrivals> arrivals);
+  // Fills the waiting assets whose files have come; the platform calls it once files land.
+  void Arrived();
+  // Whether a resource ("UI/Sprites/Coin", any of its files) or a folder ("CarImage/") still
+  // has files to come.
+  bool Coming(std::string_view pathOrFolder) const;
+  // Whether a template, the templates it nests, every resource its values name and the
+  // folders its root lists under "waitsFor" (pictures its code loads) have all come. Asks the
+  // platform to hurry what is missing.
+  bool TemplateReady(std::string_view path);
+
   // The screens' language: texts are looked up in "Lang/<language>", then in the default
   // language's table, the one every screen is first written in.
   static constexpr std::string_view kDefaultLanguage = "zh";
@@ -82,6 +102,7 @@ class Resources : public SceneSystem {
     std::vector<uint8_t> bytes;
     std::string error;
     bool missing = false;
+    bool coming = false;  // not there yet, but on its way
   };
 
   template <class T, class Load>
@@ -94,6 +115,10 @@ class Resources : public SceneSystem {
   std::shared_ptr<TextAsset> ReadText(std::string_view path);
   std::shared_ptr<AudioClip> ReadClip(std::string_view path);
   std::shared_ptr<Template> ReadTemplate(std::string_view path);
+  bool JsonReady(const Json& node, int depth);
+  template <class T>
+  void FillWaiting(Cache<T>& cache, std::vector<std::string>& waiting,
+                   std::shared_ptr<T> (Resources::*read)(std::string_view));
   void Fail(std::string_view kind, std::string_view path, const std::string& file,
             const std::string& reason) const;
 
@@ -107,6 +132,11 @@ class Resources : public SceneSystem {
   Cache<TextAsset> texts_;
   Cache<AudioClip> clips_;
   Cache<Template> templates_;
+  std::shared_ptr<ResourceArrivals> arrivals_;
+  // Paths of the waiting assets in the caches above, filled by Arrived().
+  std::vector<std::string> waitingTextures_;
+  std::vector<std::string> waitingSprites_;
+  std::vector<std::string> waitingClips_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/resources/TemplateShape.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -9,6 +10,11 @@ namespace {
 
 constexpr std::array<std::string_view, 8> kPlainMembers{
     "name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+// The root may also list the folders whose pictures the screen's code loads ("waitsFor"),
+// so that the screen waits for them as for the pictures its objects name.
+constexpr std::array<std::string_view, 9> kRootMembers{
+    "name",  "tag",        "active",   "position", "rotation",
+    "scale", "components", "children", "waitsFor"};
 constexpr std::array<std::string_view, 8> kNestedMembers{"template", "name",     "tag",   "active",
                                                          "position", "rotation", "scale", "fields"};
 
@@ -89,6 +95,18 @@ void NoteUnknown(const Json& node, const std::array<std::string_view, N>& known,
     if (!Knows(known, key)) ignored.push_back(Place(where) + ": '" + key + "'");
 }
 
+std::string CheckWaitsFor(const Json& node) {
+  const auto it = node.find("waitsFor");
+  if (it == node.end()) return {};
+  const auto folder = [](const Json& item) {
+    return item.is_string() && !item.get_ref<const std::string&>().empty() &&
+           item.get_ref<const std::string&>().back() == '/';
+  };
+  if (!it->is_array() || !std::all_of(it->begin(), it->end(), folder))
+    return "root: 'waitsFor' must be a list of folders, each ending in '/'";
+  return {};
+}
+
 std::string CheckNested(const Json& node, const std::string& where,
                         std::vector<std::string>& ignored) {
   if (!node.find("template")->is_string()) return Place(where) + ": 'template' must be a string";
@@ -104,7 +122,12 @@ std::string CheckNodeAt(const Json& node, const std::string& where, int depth,
     return Place(where) + ": nested deeper than " + std::to_string(TemplateShape::kMaxDepth);
   if (std::string error = CheckCommon(node, where); !error.empty()) return error;
   if (node.contains("template")) return CheckNested(node, where, ignored);
-  NoteUnknown(node, kPlainMembers, where, ignored);
+  if (depth == 0) {
+    NoteUnknown(node, kRootMembers, where, ignored);
+    if (std::string error = CheckWaitsFor(node); !error.empty()) return error;
+  } else {
+    NoteUnknown(node, kPlainMembers, where, ignored);
+  }
   if (auto it = node.find("components"); it != node.end()) {
     if (std::string error = CheckComponents(*it, where); !error.empty()) return error;
   }

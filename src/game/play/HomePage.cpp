@@ -303,6 +303,8 @@ void HomePage::ShowExpressionImg(bool win, Car* car, engine::Vec3 /*direction*/)
   const int pick = scene().random().Range(1, (win ? kHappyFaces : kUnhappyFaces) + 1);
   const std::string path = std::string("Img/") + (win ? "Good/" : "Bad/") + std::to_string(pick);
   face->sprite = scene().System<engine::Resources>().LoadSprite(path);
+  // A face whose picture is still on its way is left out rather than shown at no size.
+  if (face->sprite && face->sprite->Waiting()) return;
   face->SetNativeSize();
   // A face that shrank away before starts again at its full size.
   object.transform().SetLocalScale(engine::Vec3(1.0f));

@@ -61,8 +61,37 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Update() {
-  if (scene().input().KeyPressed(engine::Key::Back) && !InTransition())
-    PushPanel(UIPanelType::QUIT_PAGE);
+  if (scene().input().KeyPressed(engine::Key::Back) && !InTransition()) {
+    // A back press while a screen waits for its pictures gives that screen up.
+    if (mWaitingPushes.empty())
+      PushPanel(UIPanelType::QUIT_PAGE);
+    else
+      mWaitingPushes.clear();
+  }
+  PushWaitingPanels();
+}
+
+bool UIManager::Ready(UIPanelType type) {
+  const std::string* path = PanelPath(type);
+  // A type without a template has nothing to wait for; the push logs why it shows nothing.
+  return !path || scene().System<engine::Resources>().TemplateReady("UI/" + *path);
+}
+
+bool UIManager::WaitForPictures(UIPanelType type, std::optional<bool> popCurrent) {
+  if (mWaitingPushes.empty() && Ready(type)) return false;
+  mWaitingPushes.push_back({type, popCurrent});
+  return true;
+}
+
+void UIManager::PushWaitingPanels() {
+  while (!mWaitingPushes.empty() && Ready(mWaitingPushes.front().type)) {
+    const WaitingPush push = mWaitingPushes.front();
+    mWaitingPushes.erase(mWaitingPushes.begin());
+    if (push.popCurrent)
+      ShowPanel(push.type, *push.popCurrent);
+    else
+      ShowPanel(push.type);
+  }
 }
 
 void UIManager::ReadPanelTable() {
@@ -127,6 +156,14 @@ BasePanel* UIManager::CreatePanel(UIPanelType type) {
 }
 
 void UIManager::PushPanel(UIPanelType type) {
+  if (!WaitForPictures(type, std::nullopt)) ShowPanel(type);
+}
+
+void UIManager::PushPanel(UIPanelType type, bool isPopCurrentPanel) {
+  if (!WaitForPictures(type, isPopCurrentPanel)) ShowPanel(type, isPopCurrentPanel);
+}
+
+void UIManager::ShowPanel(UIPanelType type) {
   PruneStack();
   BasePanel* panel = GetPanel(type);
   if (!panel) return;
@@ -139,13 +176,13 @@ void UIManager::PushPanel(UIPanelType type) {
   EnterOnTop(*panel);
 }
 
-void UIManager::PushPanel(UIPanelType type, bool isPopCurrentPanel) {
+void UIManager::ShowPanel(UIPanelType type, bool isPopCurrentPanel) {
   if (!GetPanel(type)) return;  // nothing to show: keep the screens as they are
   if (isPopCurrentPanel)
     PopCurrentPanel();
   else
     PopAllPanel();
-  PushPanel(type);
+  ShowPanel(type);
 }
 
 void UIManager::EnterOnTop(BasePanel& panel) {

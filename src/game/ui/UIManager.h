@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ class BasePanel;
 // meanwhile stays, and a screen no longer in the stack changes nothing. The back key does
 // nothing while a stacked screen closes itself (InTransition), so the quit screen never comes
 // between a screen and its own way out.
+//
+// A screen whose pictures have not all come yet (a browser still bringing them in behind the
+// first frame; see Resources::TemplateReady) is pushed once they are there, pushes after it
+// in their order, while the screens below go on being drawn and played; a back press
+// meanwhile gives the waiting pushes up.
 class UIManager : public engine::Component {
  public:
   ENGINE_COMPONENT(UIManager)
@@ -86,6 +92,8 @@ class UIManager : public engine::Component {
   // Some stacked panel is closing itself (BasePanel::IsClosing).
   bool InTransition();
   bool IsOnStack(const BasePanel& panel) const;
+  // A pushed screen waits for its pictures to come.
+  bool WaitingForPictures() const { return !mWaitingPushes.empty(); }
 
   // The top panel, or null when the stack is empty.
   BasePanel* TopPanel();
@@ -93,7 +101,17 @@ class UIManager : public engine::Component {
   const std::string* PanelPath(UIPanelType type) const;
 
  private:
+  struct WaitingPush {
+    UIPanelType type;
+    std::optional<bool> popCurrent;  // the two-argument push, or none
+  };
   void ReadPanelTable();
+  bool Ready(UIPanelType type);
+  // Queues the push when the screen (or one pushed before it) still waits; true if queued.
+  bool WaitForPictures(UIPanelType type, std::optional<bool> popCurrent);
+  void PushWaitingPanels();
+  void ShowPanel(UIPanelType type);
+  void ShowPanel(UIPanelType type, bool isPopCurrentPanel);
   BasePanel* CreatePanel(UIPanelType type);
   void EnterOnTop(BasePanel& panel);
   // Drops entries whose panel object has been destroyed.
@@ -110,4 +128,5 @@ class UIManager : public engine::Component {
   std::map<UIPanelType, engine::Ref<BasePanel>> mPanelPool;
   std::vector<engine::Ref<BasePanel>> mPausedPanels;
   engine::Ref<engine::GameObject> mUIRootTransform;
+  std::vector<WaitingPush> mWaitingPushes;
 };

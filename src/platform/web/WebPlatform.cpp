@@ -189,6 +189,11 @@ void WebPlatform::Attach(Scene& scene) {
   scene.application().dataFolderWritten = [this] { dataFolder_.MarkWritten(); };
   scene.System<AudioSystem>().SetDevice(audio_.mixer());
   audio_.Open();
+  // The page brings most resources in behind the first frame.
+  if (WebResourceArrivals::PageLoads()) {
+    arrivals_ = std::make_shared<WebResourceArrivals>();
+    scene.System<Resources>().SetArrivals(arrivals_);
+  }
   lastTick_ = emscripten_get_now();
 }
 
@@ -206,6 +211,7 @@ bool WebPlatform::BeginFrame(Scene& scene, float& deltaTime) {
   FitCanvas();
   scene.SetScreenSize(Vec2(size_));
   queue_.ApplyTo(scene.input());
+  if (arrivals_) arrivals_->Look(scene.System<Resources>());
   deltaTime = NextDeltaTime();
   return !scene.application().quitRequested;
 }

@@ -12,6 +12,7 @@
 #include "engine/input/InputQueue.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebDataFolder.h"
+#include "platform/web/WebResourceArrivals.h"
 #include "render/Renderer.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ class WebPlatform : public Platform {
   std::unique_ptr<render::Renderer> renderer_;
   WebAudioOutput audio_;
   WebDataFolder dataFolder_;
+  std::shared_ptr<WebResourceArrivals> arrivals_;
   InputQueue queue_;
   std::optional<long> finger_;  // the touch that drives the pointer
   bool mouseDown_ = false;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/resources/ResourceArrivals.h"
+
+namespace engine {
+
+class Resources;
+
+// The game's resources the page is still fetching behind the first frame: the page's loader
+// (Module.unparkAssets) knows which files are on their way and counts the packs that landed
+// in the file system. Without the loader (a page of other making) every file is there.
+class WebResourceArrivals : public ResourceArrivals {
+ public:
+  // Whether the page brings resources in at all.
+  static bool PageLoads();
+
+  bool Coming(std::string_view prefix) const override;
+  void Hurry(std::string_view prefix) override;
+  // Fills the resources' waiting assets when a pack has landed since the last look.
+  void Look(Resources& resources);
+
+ private:
+  int landed_ = 0;
+};
+
+}  // namespace engine
