@@ -118,12 +118,16 @@
   // The icons are not needed for play: fetched last, so the service worker keeps them for an
   // installed game offline.
   function keepShellForOffline() {
-    for (const icon of site.icons || []) fetch(icon).catch(() => {});
+    for (const file of [...(site.icons || []), site.files["manifest.webmanifest"]])
+      if (file) fetch(file).catch(() => {});
   }
 
   // ---- The game's code.
 
   let wasmResponse = null;
+  // The file system writes through the game's memory, which exists once the wasm is running.
+  let memoryReady;
+  const memory = new Promise((resolve) => { memoryReady = resolve; });
   function instantiateWasm(imports, receive) {
     const url = site.files["unpark.wasm"];
     const response = wasmResponse || countedFetch(url, site.sizes["unpark.wasm"]);
@@ -138,7 +142,10 @@
           return fallback();
         })
       : fallback();
-    instantiated.then((result) => receive(result.instance, result.module), (error) => {
+    instantiated.then((result) => {
+      receive(result.instance, result.module);
+      memoryReady();
+    }, (error) => {
       if (window.Module && Module.unparkFailed)
         Module.unparkFailed("The game's files could not be downloaded (" + error.message +
                             "). Check the connection and reload.");
@@ -169,7 +176,7 @@
       const first = packs[0];
       if (!first) return;
       Module.addRunDependency("unpark-first-pack");
-      fetchPack(first, true).then((bytes) => {
+      Promise.all([fetchPack(first, true), memory]).then(([bytes]) => {
         writePack(Module.FS, first, bytes);
         Module.removeRunDependency("unpark-first-pack");
       }, (error) => {

@@ -1,6 +1,6 @@
 // Keeps the game for offline play. The build writes its version and its file lists in place
-// of the markers below. The page, its manifest and icons are kept per version; every other
-// file is named by a hash of its content and kept across versions, so a new deploy costs a
+// of the markers below. The page is kept per version; every other file is named by a hash of
+// its content and kept across versions, so a new deploy costs a
 // returning player only the files that changed. A new deploy is a new worker: it installs
 // beside the old one, fetches what this version adds, takes over, and lets the rest go.
 "use strict";
@@ -8,6 +8,9 @@
 const VERSION = "@VERSION@";
 const SHELL = @SHELL@;
 const FILES = @FILES@;
+// What the page itself loads before this worker first runs: kept at once, or it would come
+// again after the next deploy.
+const PAGE_FILES = @PAGE_FILES@;
 const CACHE = "unpark-" + VERSION;
 const KEPT = "unpark-files";
 const PAGE = new URL("./", self.location).href;
@@ -17,20 +20,18 @@ const shellUrls = new Set(SHELL.map((file) => new URL(file, self.location).href)
 // An update fetches every file of this version the player does not have yet, so that the
 // next start plays offline; on the first visit the page fetches them and the worker keeps
 // them as they pass, so that nothing comes twice.
-function keepNewFiles() {
-  return caches.open(KEPT).then((cache) => Promise.all(FILES.map((file) =>
+function keepNewFiles(files) {
+  return caches.open(KEPT).then((cache) => Promise.all(files.map((file) =>
     cache.match(file).then((found) => found || fetch(file, {cache: "no-cache"}).then((response) => {
       if (response.ok) return cache.put(file, response);
     })))));
 }
 
 self.addEventListener("install", (event) => {
-  const page = ["./", "manifest.webmanifest"];
   const updating = !!self.registration.active;
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll((updating ? SHELL : page).map(
-      (path) => new Request(path, {cache: "reload"}))))
-    .then(() => updating ? keepNewFiles() : undefined)
+    .then((cache) => cache.addAll(SHELL.map((path) => new Request(path, {cache: "reload"}))))
+    .then(() => keepNewFiles(updating ? FILES : PAGE_FILES))
     .then(() => self.skipWaiting()));
 });
 

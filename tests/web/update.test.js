@@ -4,30 +4,19 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const {execFileSync} = require("child_process");
+
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
 
+const {copySite, deployNewVersion} = require("./deploy.js");
 const h = require("./harness.js");
-
-// Builds a new version of the site in `deployed`: the same game with a changed page.
-function deployNewVersion(deployed) {
-  const source = fs.mkdtempSync(path.join(os.tmpdir(), "unpark-web-source-"));
-  fs.cpSync(path.join(h.root, "web"), source, {recursive: true});
-  fs.appendFileSync(path.join(source, "page.css"), "\n/* the next release */\n");
-  execFileSync(process.execPath, [path.join(source, "tools", "build-site.js"), source, deployed],
-               {stdio: "ignore"});
-  h.removeFolder(source);
-}
 
 const version = (page) => page.evaluate(() => window.unpark.version);
 const caches = (page) => page.evaluate(() => window.caches.keys());
 
 h.engineTest("a new deploy is taken up on the next visits and plays offline", {timeout: 90000},
              async (t, engine) => {
-  const deployed = fs.mkdtempSync(path.join(os.tmpdir(), "unpark-deployed-"));
-  fs.cpSync(h.site, deployed, {recursive: true});
+  const deployed = copySite();
   const server = await h.serve(deployed);
   const browser = await h.launch(engine);
   try {
@@ -37,8 +26,8 @@ h.engineTest("a new deploy is taken up on the next visits and plays offline", {t
     await page.waitFor(() => navigator.serviceWorker.controller !== null, 10,
                        "the service worker to take the page");
 
-    deployNewVersion(deployed);
-    const second = fs.readFileSync(path.join(deployed, "version.txt"), "utf8").trim();
+    const second = deployNewVersion(deployed, (source) => fs.appendFileSync(
+      path.join(source, "page.css"), "\n/* the next release */\n"));
     assert.notEqual(second, first);
 
     // The visit after the deploy still starts from the cache, and hears of the new version.
@@ -51,7 +40,8 @@ h.engineTest("a new deploy is taken up on the next visits and plays offline", {t
     await page.reload();
     await h.waitForState(page, (s) => s.started, 25, "the new version");
     assert.equal(await version(page), second);
-    assert.deepEqual(await caches(page), ["unpark-" + second]);
+    // The old page's cache is gone; the files both versions share stay kept.
+    assert.deepEqual((await caches(page)).sort(), ["unpark-" + second, "unpark-files"]);
 
     server.setOffline(true);
     await page.reload();

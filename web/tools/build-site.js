@@ -75,20 +75,25 @@ const files = {
 for (const name of ["loader.js", "page.js", "page.css", "host-example.js"])
   files[name] = writeHashed(name, fs.readFileSync(path.join(source, name)));
 
-const drawn = icons();
-for (const [name, bytes] of Object.entries(drawn)) write("icons/" + name, bytes);
-const iconFiles = Object.keys(drawn).map((name) => "icons/" + name);
-write("manifest.webmanifest", fs.readFileSync(path.join(source, "manifest.webmanifest")));
+// The icons and the manifest that names them are named by their content too, so that an
+// update keeps them unless they changed.
+for (const [name, bytes] of Object.entries(icons())) files["icons/" + name] = writeHashed("icons/" + name, bytes);
+const iconFiles = Object.keys(files).filter((name) => name.startsWith("icons/")).map((name) => files[name]);
+const manifest = fs.readFileSync(path.join(source, "manifest.webmanifest"), "utf8")
+  .replace(/"(icons\/[^"]+)"/g, (whole, icon) => {
+    if (!files[icon]) throw new Error("the manifest names " + icon + ", which the site does not have");
+    return JSON.stringify(files[icon]);
+  });
+files["manifest.webmanifest"] = writeHashed("manifest.webmanifest", Buffer.from(manifest));
 
 // The version names this build: any change of any file makes a new one.
 const description = {files, packs, sizes: {"unpark.js": gameJs.length, "unpark.wasm": gameWasm.length},
                      icons: iconFiles};
 const version = contentHash(Buffer.from(JSON.stringify(description) +
                                         fs.readFileSync(path.join(source, "index.html")) +
-                                        fs.readFileSync(path.join(source, "sw.js")) +
-                                        fs.readFileSync(path.join(site, "manifest.webmanifest"))));
+                                        fs.readFileSync(path.join(source, "sw.js"))));
 const stamp = (text) => text.split("@VERSION@").join(version)
-  .replace(/@FILE:([A-Za-z.-]+)@/g, (_, name) => {
+  .replace(/@FILE:([A-Za-z0-9./-]+)@/g, (_, name) => {
     if (!files[name]) throw new Error("index.html names " + name + ", which the site does not have");
     return files[name];
   });
@@ -97,13 +102,13 @@ const siteJson = JSON.stringify(Object.assign({version}, description)).replace(/
 write("index.html", stamp(fs.readFileSync(path.join(source, "index.html"), "utf8"))
   .replace("@SITE@", siteJson));
 
-// The worker keeps the page, the manifest and the icons per version, the named files across
-// versions.
-const shell = ["./", "manifest.webmanifest", ...iconFiles];
+// The worker keeps the page per version, the named files across versions.
+const shell = ["./"];
 const kept = [...Object.values(files).filter((name) => name !== files["host-example.js"]),
               ...packs.map((pack) => pack.url)];
 const worker = fs.readFileSync(path.join(source, "sw.js"), "utf8").split("@VERSION@").join(version)
-  .replace("@SHELL@", JSON.stringify(shell)).replace("@FILES@", JSON.stringify(kept));
+  .replace("@SHELL@", JSON.stringify(shell)).replace("@FILES@", JSON.stringify(kept))
+  .replace("@PAGE_FILES@", JSON.stringify(["loader.js", "page.js", "page.css"].map((n) => files[n])));
 write("version.txt", version + "\n");
 
 // Files of earlier builds go, so the folder holds exactly this site.

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/bot/FlickDriver.h"
 #include "game/bot/LotReader.h"
 #include "game/bot/ScreenClicker.h"
@@ -23,6 +24,16 @@ std::string PanelName(const BasePanel* panel) {
   std::string name = panel->PanelName();
   if (name.size() >= 2 && name.compare(name.size() - 2, 2, ">>") == 0) name.resize(name.size() - 2);
   return name;
+}
+
+// Pictures of the screen on top that are shown while their file is still on its way (drawn as
+// nothing); a screen waits for its pictures, so this stays 0.
+int PicturesMissing(const BasePanel* panel) {
+  if (!panel) return 0;
+  int missing = 0;
+  for (const engine::Image* image : panel->gameObject().GetComponentsInChildren<engine::Image>())
+    if (image->sprite && image->sprite->Waiting()) ++missing;
+  return missing;
 }
 
 nlohmann::json Point(engine::Vec2 point) {
@@ -94,6 +105,8 @@ std::string WebSession::StateJson() {
       {"coins", game ? game->data.Coin() : 0},
       {"sound", game ? game->data.IsSound() : false},
       {"topPanel", PanelName(ui ? ui->TopPanel() : nullptr)},
+      {"screenWaiting", ui ? ui->WaitingForPictures() : false},
+      {"picturesMissing", PicturesMissing(ui ? ui->TopPanel() : nullptr)},
       {"frame", platform_.Frame()},
       {"wins", wins_},
       // What the game's own work costs per step, drawing left out (the bot's included).

@@ -27,7 +27,8 @@ class WebSession {
   void Answer(std::string method, std::string argument);
   void PressBack() { platform_.PressBack(); }
 
-  // {"level", "coins", "topPanel", "frame", "wins", "sound", "autoplay"}; the page adds what
+  // {"level", "coins", "topPanel", "screenWaiting", "picturesMissing", "frame", "wins", "sound",
+  // "autoplay"}; the page adds what
   // only it knows (when the data was last stored).
   std::string StateJson();
   // The next flick of a shortest way out of the lot, as the page's touches would make it:

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <type_traits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "SourcePaths.h"
 #include "engine/base/Log.h"
@@ -104,9 +104,15 @@ void Resources::Arrived() {
 
 namespace {
 
-bool IsWaiting(const Texture& texture) { return !texture.HasPixels(); }
-bool IsWaiting(const Sprite& sprite) { return sprite.Waiting(); }
-bool IsWaiting(const AudioClip& clip) { return clip.samples.empty(); }
+bool IsWaiting(const Texture& texture) {
+  return !texture.HasPixels();
+}
+bool IsWaiting(const Sprite& sprite) {
+  return sprite.Waiting();
+}
+bool IsWaiting(const AudioClip& clip) {
+  return clip.samples.empty();
+}
 
 }  // namespace
 

@@ -13,8 +13,7 @@ constexpr std::array<std::string_view, 8> kPlainMembers{
 // The root may also list the folders whose pictures the screen's code loads ("waitsFor"),
 // so that the screen waits for them as for the pictures its objects name.
 constexpr std::array<std::string_view, 9> kRootMembers{
-    "name",  "tag",        "active",   "position", "rotation",
-    "scale", "components", "children", "waitsFor"};
+    "name", "tag", "active", "position", "rotation", "scale", "components", "children", "waitsFor"};
 constexpr std::array<std::string_view, 8> kNestedMembers{"template", "name",     "tag",   "active",
                                                          "position", "rotation", "scale", "fields"};
 

@@ -10,15 +10,15 @@ namespace {
 
 EM_JS(int, unpark_assets_loaded_by_page, (), { return Module.unparkAssets ? 1 : 0; });
 
-EM_JS(int, unpark_assets_coming, (const char* prefix), {
-  return Module.unparkAssets && Module.unparkAssets.coming(UTF8ToString(prefix)) ? 1 : 0;
-});
+EM_JS(int, unpark_assets_coming, (const char* prefix),
+      { return Module.unparkAssets && Module.unparkAssets.coming(UTF8ToString(prefix)) ? 1 : 0; });
 
 EM_JS(void, unpark_assets_hurry, (const char* prefix), {
   if (Module.unparkAssets) Module.unparkAssets.hurry(UTF8ToString(prefix));
 });
 
-EM_JS(int, unpark_assets_landed, (), { return Module.unparkAssets ? Module.unparkAssets.landed : 0; });
+EM_JS(int, unpark_assets_landed, (),
+      { return Module.unparkAssets ? Module.unparkAssets.landed : 0; });
 
 }  // namespace
 
