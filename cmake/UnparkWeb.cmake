@@ -29,7 +29,7 @@ target_include_directories(unpark_web_headers SYSTEM INTERFACE ${UNPARK_WEB_INCL
 add_library(glm::glm ALIAS unpark_web_headers)
 add_library(nlohmann_json::nlohmann_json ALIAS unpark_web_headers)
 
-# The page names its resources' folder itself (/assets, the preloaded file system); the
+# The page names its resources' folder itself (/assets, filled from the packs it fetches); the
 # built-in default is the source tree's, as on the desktop, where the wasm test suites read
 # the assets and their data through node.
 add_compile_definitions(UNPARK_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
