@@ -151,15 +151,32 @@ engine::Routine GameManager::KeepNoticeOnTop() {
 }
 
 int GameManager::LevelImageNumber(int level) {
-  int n = level % 105;
-  if (level > 104) n += 1;
+  int n = level % kLevelImages;
+  if (level > kLevelImages - 1) n += 1;
   return n;
 }
 
 void GameManager::LoadLevel() {
-  const std::string path = "Level/" + std::to_string(LevelImageNumber(data.Level()));
-  auto texture = scene().System<engine::Resources>().LoadTexture(path);
-  if (LoadScene::Instance) LoadScene::Instance->LoadLevel(texture);
+  if (!LoadScene::Instance) return;
+  // An image that cannot be built, or builds a lot without cars, would leave the player before
+  // a lot that can never be won: the next image that can be played is built instead. The level
+  // number stays what play made it.
+  const int first = LevelImageNumber(data.Level());
+  for (int tried = 0; tried < kLevelImages; ++tried) {
+    const int image = (first - 1 + tried) % kLevelImages + 1;
+    const std::string path = "Level/" + std::to_string(image);
+    auto texture = scene().System<engine::Resources>().LoadTexture(path);
+    if (LoadScene::Instance->LoadLevel(texture) && !LoadScene::Instance->cars.empty()) {
+      if (tried > 0) {
+        engine::Log::Warning("GameManager: level " + std::to_string(data.Level()) +
+                             " is played on " + path + ", the first image from Level/" +
+                             std::to_string(first) + " on that can be played");
+      }
+      return;
+    }
+    engine::Log::Error("GameManager: " + path + " cannot be played; trying the next image");
+  }
+  engine::Log::Error("GameManager: no level image can be played; the lot stays empty");
 }
 
 void GameManager::ButtonAddSound(engine::GameObject& thisT) {

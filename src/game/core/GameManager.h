@@ -59,6 +59,7 @@ class GameManager : public engine::Component {
   // The daily reset of the tasks is done by the in-level screen.
   void InitTaskOneDay() {}
 
+  static constexpr int kLevelImages = 105;
   // Levels 1 to 104 use images 1 to 104; from 105 on the 105 images repeat.
   static int LevelImageNumber(int level);
   // The notice that progress cannot be saved, while it is on show, or null.

@@ -46,7 +46,7 @@ void LoadScene::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void LoadScene::LoadLevel(std::shared_ptr<engine::Texture> textureLevel) {
+bool LoadScene::LoadLevel(std::shared_ptr<engine::Texture> textureLevel) {
   AdControl::ShowBanner();
   if (GameManager::Instance)
     AdControl::SendUMengMsg("Level_in", std::to_string(GameManager::Instance->data.Level()));
@@ -71,13 +71,14 @@ void LoadScene::LoadLevel(std::shared_ptr<engine::Texture> textureLevel) {
     engine::Log::Error("LoadScene: " + refusal + "; the lot is left empty");
     // Forgets the cars of the level before, so nothing counts or drives them any more.
     LoadCar();
-    return;
+    return false;
   }
   LoadCar();
   LoadTheme();
   LoadRoad();
   LoadRailing();
   LoadWoman();
+  return true;
 }
 
 std::string LoadScene::Refusal(const engine::Texture* image) {

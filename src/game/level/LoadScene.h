@@ -37,8 +37,8 @@ class LoadScene : public engine::Component {
   void OnDestroy() override;
 
   // Builds the level from the image. A missing image, one without any non-black cell and
-  // one larger than kMaxSide on a side leave the lot empty (said in the log).
-  void LoadLevel(std::shared_ptr<engine::Texture> textureLevel);
+  // one larger than kMaxSide on a side leave the lot empty (said in the log); false then.
+  bool LoadLevel(std::shared_ptr<engine::Texture> textureLevel);
   // Removes everything the builders created; the tables stay until the next LoadLevel.
   void ClaenLevel();
   // Measures xMax and yMax from the scanned cells and returns the lot's centre.

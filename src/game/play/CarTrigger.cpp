@@ -95,9 +95,8 @@ void CarTrigger::WinLevel() {
   if (engine::Camera* camera = scene().MainCamera()) PlayEveryEffectBelow(camera->gameObject());
   data.Key(data.Key() + 1);
   data.Level(data.Level() + 1);
-  if (data.Level() % kSkinRewardEvery == 0)
-    PlayServices::Push(UIPanelType::SKIN_PAGE);
-  else
+  // Without its skin reward screen the level still ends on the win screen.
+  if (data.Level() % kSkinRewardEvery != 0 || !PlayServices::Push(UIPanelType::SKIN_PAGE))
     StartRoutine(ShowWinPage());
 }
 
@@ -106,5 +105,6 @@ engine::Routine CarTrigger::ShowWinPage() {
   PlayServices::PlaySound(SoundType::Win);
   if (!GameManager::Instance) co_return;
   bool treasure = GameManager::Instance->data.Key() >= kKeysForTreasure;
-  PlayServices::Push(treasure ? UIPanelType::TREASURE_PAGE : UIPanelType::WIN_PAGE);
+  // Without the chests' screen the keys stay for the next win.
+  if (!treasure || !PlayServices::Push(UIPanelType::TREASURE_PAGE)) PlayServices::ShowWinPage();
 }

@@ -1,11 +1,14 @@
 #include "game/play/PlayServices.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/level/LoadScene.h"
 #include "game/play/HomePage.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIRoot.h"
@@ -21,8 +24,20 @@ void PlayServices::ShowExpression(bool win, Car& car) {
   if (home) home->ShowExpressionImg(win, &car, engine::Vec3(0.0f));
 }
 
-void PlayServices::Push(UIPanelType type) {
-  if (UIManager::Instance) UIManager::Instance->PushPanel(type);
+bool PlayServices::Push(UIPanelType type) {
+  return UIManager::Instance && UIManager::Instance->PushPanel(type);
+}
+
+void PlayServices::ShowWinPage() {
+  if (!UIManager::Instance || Push(UIPanelType::WIN_PAGE)) return;
+  engine::Log::Error("PlayServices: the win screen cannot be shown; on to the next level");
+  GoOnToNextLevel();
+}
+
+void PlayServices::GoOnToNextLevel() {
+  if (LoadScene::Instance) LoadScene::Instance->ClaenLevel();
+  if (GameManager::Instance) GameManager::Instance->LoadLevel();
+  if (UIManager::Instance) UIManager::Instance->PushPanel(UIPanelType::HOME_PAGE, false);
 }
 
 void PlayServices::PlaySound(SoundType sound) {

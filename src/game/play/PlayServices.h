@@ -17,7 +17,14 @@ struct PlayServices {
   // The in-level screen is the top panel.
   static bool IsHomePageOnTop();
   static void ShowExpression(bool win, Car& car);
-  static void Push(UIPanelType type);
+  // False when the screen cannot be shown (its template is missing or broken).
+  static bool Push(UIPanelType type);
+  // The win screen; when it cannot be shown, straight on to the next level, so that a win
+  // never leaves the player before a finished lot with nothing to tap.
+  static void ShowWinPage();
+  // Builds the level the progress is at and shows the in-level screen alone, as leaving the
+  // win screen does.
+  static void GoOnToNextLevel();
   static void PlaySound(SoundType sound);
 
   // Where a world point shows on screen through the main camera, in pixels.

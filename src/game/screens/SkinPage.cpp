@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
+#include "game/play/PlayServices.h"
 #include "game/screens/PanelVideo.h"
 #include "game/screens/ScreenWidgets.h"
 #include "game/ui/UIManager.h"
@@ -122,7 +123,13 @@ engine::Routine SkinPage::LeaveUnlocked() {
 void SkinPage::BackToWin() {
   // Only this screen is replaced: once it has gone, the win screen has been entered (and the
   // level paid) already.
-  if (UIManager::Instance) UIManager::Instance->ReplacePanel(*this, UIPanelType::WIN_PAGE);
+  if (!UIManager::Instance) return;
+  if (!UIManager::Instance->GetPanel(UIPanelType::WIN_PAGE)) {
+    engine::Log::Error("SkinPage: the win screen cannot be shown; on to the next level");
+    PlayServices::GoOnToNextLevel();
+    return;
+  }
+  UIManager::Instance->ReplacePanel(*this, UIPanelType::WIN_PAGE);
 }
 
 bool SkinPage::IsClosing() const {

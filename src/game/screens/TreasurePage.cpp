@@ -12,6 +12,7 @@
 #include "engine/tween/WidgetTweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
+#include "game/play/PlayServices.h"
 #include "game/screens/ChestItem.h"
 #include "game/screens/OpenItem.h"
 #include "game/screens/PanelVideo.h"
@@ -148,7 +149,7 @@ void TreasurePage::BackToWinPage() {
   // The screen stays on the stack under the win screen; it fades out with its closing
   // animations instead of showing its key bar, close control and dim through the win screen.
   if (canvasGroup) engine::DoFade(*canvasGroup, 0.0f, kCloseSeconds);
-  UIManager::Instance->PushPanel(UIPanelType::WIN_PAGE);
+  PlayServices::ShowWinPage();
 }
 
 bool TreasurePage::IsHaveAllCar() const {

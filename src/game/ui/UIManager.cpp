@@ -155,25 +155,26 @@ BasePanel* UIManager::CreatePanel(UIPanelType type) {
   return panel;
 }
 
-void UIManager::PushPanel(UIPanelType type) {
-  if (!WaitForPictures(type, std::nullopt)) ShowPanel(type);
+bool UIManager::PushPanel(UIPanelType type) {
+  return WaitForPictures(type, std::nullopt) || ShowPanel(type);
 }
 
 void UIManager::PushPanel(UIPanelType type, bool isPopCurrentPanel) {
   if (!WaitForPictures(type, isPopCurrentPanel)) ShowPanel(type, isPopCurrentPanel);
 }
 
-void UIManager::ShowPanel(UIPanelType type) {
+bool UIManager::ShowPanel(UIPanelType type) {
   PruneStack();
   BasePanel* panel = GetPanel(type);
-  if (!panel) return;
+  if (!panel) return false;
   if (panel == TopPanel()) {
     if (IsPaused(*panel)) Resume(*panel);
-    return;
+    return true;
   }
   if (IsOnStack(*panel)) RemoveFromStack(*panel);
   if (BasePanel* top = TopPanel()) Pause(*top);
   EnterOnTop(*panel);
+  return true;
 }
 
 void UIManager::ShowPanel(UIPanelType type, bool isPopCurrentPanel) {

@@ -66,7 +66,9 @@ class UIManager : public engine::Component {
   // The panel of a type, created from its template (hidden, not entered) the first time.
   // Null, with the reason logged, when the type has no usable template.
   BasePanel* GetPanel(UIPanelType type);
-  void PushPanel(UIPanelType type);
+  // True when the panel is on top afterwards, or waits for its pictures to be; false when it
+  // cannot be created (its template is missing or broken).
+  bool PushPanel(UIPanelType type);
   // Pops the top panel (isPopCurrentPanel) or every panel first, then pushes.
   void PushPanel(UIPanelType type, bool isPopCurrentPanel);
   // With two panels or more: exits the top one, resumes the new top and returns true.
@@ -110,7 +112,7 @@ class UIManager : public engine::Component {
   // Queues the push when the screen (or one pushed before it) still waits; true if queued.
   bool WaitForPictures(UIPanelType type, std::optional<bool> popCurrent);
   void PushWaitingPanels();
-  void ShowPanel(UIPanelType type);
+  bool ShowPanel(UIPanelType type);
   void ShowPanel(UIPanelType type, bool isPopCurrentPanel);
   BasePanel* CreatePanel(UIPanelType type);
   void EnterOnTop(BasePanel& panel);

@@ -3,14 +3,19 @@
 // the largest lot.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BotScenario.h"
 #include "SourcePaths.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -21,11 +26,67 @@
 #include "game/play/Car.h"
 #include "game/play/Woman.h"
 #include "solver/LotDecoder.h"
+#include "solver/RgbaImage.h"
 #include "solver/Solver.h"
 
 namespace {
 
 using ::testing::MatchesRegex;
+
+// The game's assets as links, except the files given, written with the given contents: a
+// resource root where only those files are broken. Removed when it goes.
+class BrokenAssets {
+ public:
+  explicit BrokenAssets(std::map<std::string, std::string> broken)
+      : root_(std::filesystem::path(::testing::TempDir()) /
+              ("unpark-broken-assets-" + std::to_string(::getpid()))),
+        broken_(std::move(broken)) {
+    std::filesystem::remove_all(root_);
+    Mirror(UNPARK_SOURCE_ASSETS, root_, "");
+    for (const auto& [path, bytes] : broken_) std::ofstream(root_ / path) << bytes;
+  }
+  ~BrokenAssets() { std::filesystem::remove_all(root_); }
+  std::string Root() const { return root_.string(); }
+
+ private:
+  // Links every entry of `from` into `to`, except the folders holding a broken file, which
+  // are mirrored the same way, and the broken files themselves.
+  void Mirror(const std::filesystem::path& from, const std::filesystem::path& to,
+              const std::string& prefix) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+      const std::string name = prefix + entry.path().filename().string();
+      if (broken_.count(name)) continue;
+      const bool holdsBroken = std::any_of(broken_.begin(), broken_.end(), [&](const auto& b) {
+        return b.first.rfind(name + "/", 0) == 0;
+      });
+      if (holdsBroken)
+        Mirror(entry.path(), to / entry.path().filename(), name + "/");
+      else
+        std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+    }
+  }
+
+  std::filesystem::path root_;
+  std::map<std::string, std::string> broken_;
+};
+
+std::string PngOfOneBlackPixel() {
+  const std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "unpark-one-pixel.png";
+  EXPECT_EQ(solver::RgbaImage(1, 1).SavePng(path.string()), "");
+  std::stringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  std::filesystem::remove(path);
+  return bytes.str();
+}
+
+int CarsOf(int image) {
+  const std::string path =
+      std::string(UNPARK_SOURCE_ASSETS) + "/Level/" + std::to_string(image) + ".png";
+  auto lot = solver::LotDecoder::Load(path);
+  return lot ? lot->CarCount() : -1;
+}
 
 int FewestFlicks(int image) {
   const std::string path =
@@ -191,4 +252,56 @@ TEST_F(BotScenario, ClosesTheNoticeThatProgressCannotBeSavedAndPlaysOn) {
   EXPECT_EQ(GameManager::Instance->SaveNotice(), nullptr);
   EXPECT_EQ(GameManager::Instance->data.Level(), 3);
   EXPECT_EQ(SavedData().Level(), 1) << "the files stay as they were";
+}
+
+// A level image the game cannot build is passed over for the next one that can be, said in the
+// log; the level number goes on by play alone.
+TEST_F(BotScenario, PlaysTheNextImageWhereALevelImageCannotBeBuilt) {
+  const BrokenAssets assets(
+      std::map<std::string, std::string>{{"Level/1.png", PngOfOneBlackPixel()}});
+  Boot(1);
+  game->scene().System<engine::Resources>().SetRoot(assets.Root());
+  SettleOnLot();
+  EXPECT_TRUE(game->log().Contains("has no cells"));
+  EXPECT_TRUE(game->log().Contains("level 1 is played on Level/2"));
+  ASSERT_EQ(LoadScene::Instance->cars.size(), static_cast<size_t>(CarsOf(2)));
+  EXPECT_EQ(GameManager::Instance->data.Level(), 1);
+  ASSERT_TRUE(RunBot(2));
+  EXPECT_EQ(bot->ExitCode(), 0) << (lines.empty() ? "" : lines.back());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0], MatchesRegex(WonLine(1, FewestFlicks(2))));
+  EXPECT_THAT(lines[1], MatchesRegex(WonLine(2, FewestFlicks(2))));
+  EXPECT_EQ(SavedData().Level(), 3);
+}
+
+// A broken result screen leads on to the next level all the same: without the win screen
+// straight to the next lot; without the skin reward of every fifth level or the chests of
+// every third key, through the win screen.
+TEST_F(BotScenario, ALevelWonWithoutItsResultScreenLeadsOnToTheNext) {
+  struct Case {
+    const char* template_;
+    const char* contents;
+    int level;
+    int keys;
+    const char* said;
+  };
+  const std::vector<Case> cases{
+      {"UI/Panel/WinPage.json", "{ \"name\": ", 1, 0,
+       "the win screen cannot be shown; on to the next level"},
+      {"UI/Panel/SkinPage.json", "[]", 4, 0, "no template 'UI/Panel/SkinPage'"},
+      {"UI/Panel/TreasurePage.json", "", 1, 2, "no template 'UI/Panel/TreasurePage'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.template_);
+    const BrokenAssets assets(std::map<std::string, std::string>{{c.template_, c.contents}});
+    Boot(c.level, c.keys);
+    game->scene().System<engine::Resources>().SetRoot(assets.Root());
+    ASSERT_TRUE(RunBot(2));
+    EXPECT_EQ(bot->ExitCode(), 0) << (lines.empty() ? "" : lines.back());
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(game->log().Contains(c.said));
+    EXPECT_EQ(SavedData().Level(), c.level + 2);
+    TearDown();
+    lines.clear();
+  }
 }
