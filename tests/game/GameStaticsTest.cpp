@@ -16,7 +16,7 @@
 #include "game/meta/SignPage.h"
 #include "game/play/Car.h"
 #include "game/play/HomePage.h"
-#include "game/shop/ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 namespace {
 

@@ -10,18 +10,14 @@
 #include "game/bridge/AndroidControl.h"
 #include "game/ui/UIManager.h"
 
-namespace {
-
-std::filesystem::path FreshFolder() {
+std::filesystem::path GameHarness::FreshFolder(const std::string& prefix) {
   std::random_device rd;
   const auto base = std::filesystem::temp_directory_path();
   for (;;) {
-    auto path = base / ("unpark-test-" + std::to_string(rd()) + std::to_string(rd()));
+    auto path = base / (prefix + std::to_string(rd()) + std::to_string(rd()));
     if (std::filesystem::create_directory(path)) return path;
   }
 }
-
-}  // namespace
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
@@ -29,7 +25,7 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
   engine::Log::SetEchoToStderr(false);
   dataDir_ = options_.dataDir;
   if (dataDir_.empty()) {
-    dataDir_ = FreshFolder();
+    dataDir_ = FreshFolder("unpark-test-");
     ownsDataDir_ = true;
   }
   // Every game starts as a new process would: nothing of an earlier test's game is left.

@@ -34,6 +34,8 @@ class GameHarness {
 
   GameHarness();
   explicit GameHarness(Options options);
+  // A new empty folder under the system's temporary folder, its name starting with prefix.
+  static std::filesystem::path FreshFolder(const std::string& prefix);
   ~GameHarness();
 
   engine::Scene& scene() { return runtime_->scene(); }

@@ -13,30 +13,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "support/PointerRecorder.h"
+#include "support/ScenePointer.h"
 
 namespace engine {
 namespace {
 
-// Writes "<object>.<hook>" for each pointer hook it receives.
-class PointerRecorder : public Component {
- public:
-  explicit PointerRecorder(std::vector<std::string>& log) : log_(log) {}
-  void OnPointerDown(const PointerEvent&) override { Note("Down"); }
-  void OnDrag(const PointerEvent&) override { Note("Drag"); }
-  void OnPointerUp(const PointerEvent&) override { Note("Up"); }
-
- private:
-  void Note(const char* hook) { log_.push_back(gameObject().name() + "." + hook); }
-  std::vector<std::string>& log_;
-};
+using testing::PointerRecorder;
 
 using Log = std::vector<std::string>;
 
 // A camera 10 units above the origin looking straight down on a 2-unit box, which fills the
 // middle of a 540 x 960 screen; the screen's right edge shows only empty ground.
-class InputRouterTest : public ::testing::Test {
+class InputRouterTest : public ::testing::Test, protected testing::ScenePointer {
  protected:
-  InputRouterTest() {
+  InputRouterTest() : ScenePointer(scene) {
     scene.SetScreenSize({540, 960});
     cameraObject = &scene.CreateObject("Camera");
     cameraObject->SetTag("MainCamera");
@@ -58,22 +49,6 @@ class InputRouterTest : public ::testing::Test {
     widget.AddComponent<Image>();
     widget.AddComponent<PointerRecorder>(log);
     return *widget.AddComponent<Button>();
-  }
-
-  template <class Act>
-  void Frame(Act act) {
-    scene.input().BeginFrame();
-    act(scene.input());
-    scene.Frame(1.0f / 60.0f);
-  }
-  void Press(Vec2 at) {
-    Frame([at](InputState& in) { in.Press(at); });
-  }
-  void Move(Vec2 to) {
-    Frame([to](InputState& in) { in.MoveTo(to); });
-  }
-  void Release(Vec2 at) {
-    Frame([at](InputState& in) { in.Release(at); });
   }
 
   static constexpr Vec2 kCentre{270, 480};

@@ -9,22 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "support/PointerRecorder.h"
 
 namespace engine {
 namespace {
 
-// Writes every pointer hook it receives as "<object>.<hook>".
-class PointerRecorder : public Component {
- public:
-  explicit PointerRecorder(std::vector<std::string>& log) : log_(log) {}
-  void OnPointerDown(const PointerEvent&) override { Note("Down"); }
-  void OnDrag(const PointerEvent&) override { Note("Drag"); }
-  void OnPointerUp(const PointerEvent&) override { Note("Up"); }
-
- private:
-  void Note(const char* hook) { log_.push_back(gameObject().name() + "." + hook); }
-  std::vector<std::string>& log_;
-};
+using testing::PointerRecorder;
 
 // A 200 x 100 unit button in the middle of the screen (100 x 50 pixels) over a full-screen
 // background image.

@@ -12,7 +12,6 @@
 #include "game/core/SaveStore.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
-#include "game/play/LevelPicture.h"
 #include "game/play/PlayServices.h"
 #include "game/play/Woman.h"
 #include "game/ui/BasePanel.h"
@@ -54,10 +53,7 @@ void BotScenario::SettleOnLot() {
 }
 
 void BotScenario::ShowLot(const std::vector<std::string>& rows) {
-  LoadScene::Instance->ClaenLevel();
-  LoadScene::Instance->LoadLevel(LevelPicture(rows));
-  // The old lot goes at the end of this frame.
-  game->RunFrames(1);
+  Load(rows);
   ASSERT_FALSE(LoadScene::Instance->cars.empty()) << "the drawn lot has no cars";
 }
 
@@ -73,12 +69,6 @@ bool BotScenario::RunBot(int levels, float maxSeconds) {
       maxSeconds);
 }
 
-Car& BotScenario::CarAt(size_t index) const {
-  Car* car = LoadScene::Instance->cars.at(index).get();
-  if (!car) throw std::runtime_error("car " + std::to_string(index) + " is gone");
-  return *car;
-}
-
 Woman* BotScenario::Pedestrian() const {
   engine::GameObject* container = LoadScene::Instance->gameObject().Find("Woman");
   if (!container) return nullptr;
@@ -89,12 +79,4 @@ Woman* BotScenario::Pedestrian() const {
 
 bool BotScenario::LoseScreenOpened() const {
   return game->log().Contains("LosePage>>Enter");
-}
-
-PlayData BotScenario::SavedData() const {
-  SaveStore store(game->dataDir());
-  PlayData data;
-  HouseData houses;
-  store.LoadData(data, houses);
-  return data;
 }

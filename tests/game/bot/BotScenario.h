@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "game/core/PlayData.h"
-#include "support/GameHarness.h"
+#include "support/GameScenario.h"
 
 class AutoplayBot;
 class Car;
 class Woman;
 
 // The whole game booted headless from a fresh save, with a driver the test sets: the bot,
-// or a single flick. A lot can be drawn by the test (see game/play/LevelPicture.h).
-class BotScenario : public ::testing::Test {
+// or a single flick. A lot can be drawn by the test (see support/LevelPicture.h).
+class BotScenario : public GameScenario {
  protected:
   void TearDown() override;
 
@@ -32,13 +32,9 @@ class BotScenario : public ::testing::Test {
   // Called once every frame while the bot runs, after the frame.
   std::function<void()> watch;
 
-  Car& CarAt(size_t index) const;
   Woman* Pedestrian() const;
   bool LoseScreenOpened() const;
-  // The progress as the save files on disk hold it now.
-  PlayData SavedData() const;
 
-  std::unique_ptr<GameHarness> game;
   std::unique_ptr<AutoplayBot> bot;
   std::vector<std::string> lines;
   // Runs before every frame, through the platform's driver.

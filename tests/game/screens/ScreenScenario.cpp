@@ -17,36 +17,14 @@
 #include "game/play/Car.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIManager.h"
+#include "support/LevelPicture.h"
 
 namespace {
 
 // Level numbers the tests may reach; every one of them gets the test's lot.
 constexpr int kLevelImages = 40;
 
-std::filesystem::path FreshFolder() {
-  std::random_device rd;
-  const auto base = std::filesystem::temp_directory_path();
-  for (;;) {
-    auto path = base / ("unpark-screens-" + std::to_string(rd()) + std::to_string(rd()));
-    if (std::filesystem::create_directory(path)) return path;
-  }
-}
-
-std::array<uint8_t, 4> CellColour(char c) {
-  if (c == '.') return {0, 0, 0, 255};
-  if (c == '#') return {255, 255, 255, 255};
-  if (c == '*') return {255, 0, 0, 255};
-  // Distinct per character, never black, white or the walk's red.
-  const int k = static_cast<unsigned char>(c);
-  return {static_cast<uint8_t>(40 + (k * 53) % 200), static_cast<uint8_t>(60 + (k * 97) % 180),
-          static_cast<uint8_t>(30 + (k * 149) % 210), 255};
-}
-
 }  // namespace
-
-bool Shown(const engine::GameObject* object) {
-  return object && object->activeInHierarchy();
-}
 
 void ScreenScenario::SetUp() {
   GameHarness::Options options;
@@ -60,7 +38,7 @@ void ScreenScenario::SetUp() {
   while (StackNames().size() > 1) Back();
   ASSERT_TRUE(IsOnTop(UIPanelType::HOME_PAGE));
   // The game's own assets, with the level images in a folder of the test's.
-  assets_ = FreshFolder();
+  assets_ = GameHarness::FreshFolder("unpark-screens-");
   for (const auto& entry : std::filesystem::directory_iterator(UNPARK_SOURCE_ASSETS))
     if (entry.path().filename() != "Level")
       std::filesystem::create_directory_symlink(entry.path(), assets_ / entry.path().filename());
@@ -119,11 +97,6 @@ Car& ScreenScenario::CarTowards(engine::Vec3 side) const {
   });
 }
 
-void ScreenScenario::Flick(const Car& car, engine::Vec2 delta) {
-  const engine::Vec2 from = game->ScreenPointOf(car.transform().Position());
-  game->Flick(from, from + delta);
-}
-
 void ScreenScenario::DriveOut(const std::vector<Car*>& order) {
   for (Car* car : order) {
     Flick(*car, kUp);
@@ -142,31 +115,8 @@ void ScreenScenario::WinLot() {
   DriveOut(Cars());
 }
 
-void ScreenScenario::Tap(const engine::GameObject& widget) {
-  auto* rect = widget.GetComponent<engine::RectTransform>();
-  ASSERT_NE(rect, nullptr) << widget.name() << " is not a widget";
-  const auto corners = rect->ScreenCorners();
-  const engine::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
-  game->Press(middle);
-  game->RunFrames(1);
-  game->Release(middle);
-  game->RunFrames(1);
-}
-
 BasePanel* ScreenScenario::PanelOf(UIPanelType type) const {
   return UIManager::Instance->GetPanel(type);
-}
-
-bool ScreenScenario::IsOnTop(UIPanelType type) const {
-  BasePanel* top = UIManager::Instance->TopPanel();
-  return top && top == PanelOf(type);
-}
-
-std::vector<std::string> ScreenScenario::StackNames() const {
-  std::vector<std::string> names;
-  for (const auto& panel : UIManager::Instance->mPanelStack)
-    names.push_back(panel ? std::string(panel->TypeName()) : "<destroyed>");
-  return names;
 }
 
 void ScreenScenario::Push(UIPanelType type) {
@@ -179,22 +129,6 @@ void ScreenScenario::Back() {
 
 bool ScreenScenario::RunUntilOnTop(UIPanelType type, float maxSeconds) {
   return game->RunUntil([this, type] { return IsOnTop(type); }, maxSeconds);
-}
-
-PlayData& ScreenScenario::Data() const {
-  return GameManager::Instance->data;
-}
-
-PlayData ScreenScenario::SavedData() const {
-  SaveStore store(game->dataDir());
-  PlayData data;
-  HouseData houses;
-  store.LoadData(data, houses);
-  return data;
-}
-
-int ScreenScenario::HostCalls(const std::string& method, const std::string& first) const {
-  return game->host()->Count(method, first);
 }
 
 void ScreenScenario::Answer(const std::string& answer) {

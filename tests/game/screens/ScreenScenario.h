@@ -12,7 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/PlayData.h"
 #include "game/ui/UIPanelType.h"
-#include "support/GameHarness.h"
+#include "support/GameScenario.h"
 
 class BasePanel;
 class Car;
@@ -23,7 +23,7 @@ class Car;
 //
 // A lot is drawn as rows of characters, top row first: '.' empty, '#' railing, '*' the
 // pedestrian's walk, any other character a car cell of that car's colour.
-class ScreenScenario : public ::testing::Test {
+class ScreenScenario : public GameScenario {
  protected:
   static constexpr engine::Vec2 kUp{10.0f, 20.0f};     // +z on screen
   static constexpr engine::Vec2 kEast{20.0f, -10.0f};  // +x on screen
@@ -39,23 +39,10 @@ class ScreenScenario : public ::testing::Test {
   // The car standing furthest towards `side` (a unit vector on the ground).
   Car& CarTowards(engine::Vec3 side) const;
 
-  void Flick(const Car& car, engine::Vec2 delta);
   // Flicks the cars up in turn and runs until every car of the level has passed.
   void DriveOut(const std::vector<Car*>& order);
   // Plays a lot of Z cars that are all free to go up, from the first flick to the last car out.
   void WinLot();
-
-  // Presses and releases at the middle of a widget as it shows on screen.
-  void Tap(const engine::GameObject& widget);
-  template <class W>
-  void Tap(const engine::Ref<W>& widget) {
-    ASSERT_TRUE(widget) << "no widget to tap";
-    Tap(widget->gameObject());
-  }
-  void Tap(const engine::Ref<engine::GameObject>& widget) {
-    ASSERT_TRUE(widget) << "no widget to tap";
-    Tap(*widget);
-  }
 
   template <class P>
   P& Panel(UIPanelType type) const {
@@ -64,38 +51,17 @@ class ScreenScenario : public ::testing::Test {
     return *panel;
   }
   BasePanel* PanelOf(UIPanelType type) const;
-  bool IsOnTop(UIPanelType type) const;
-  // Class names of the stacked panels, bottom first.
-  std::vector<std::string> StackNames() const;
   void Push(UIPanelType type);
   // The top panel closes, as a screen's back control does.
   void Back();
   bool RunUntilOnTop(UIPanelType type, float maxSeconds);
 
-  PlayData& Data() const;
-  // The progress as the save files on disk hold it now.
-  PlayData SavedData() const;
-
-  // Host calls of a method whose first argument is `first` (any when empty).
-  int HostCalls(const std::string& method, const std::string& first = {}) const;
   // The host answers the pending video: "AdCompleteCallback", "AdCloseCallback" or
   // "AdErrorCallback".
   void Answer(const std::string& answer);
-
-  std::unique_ptr<GameHarness> game;
 
  private:
   void WriteLevelImages(const std::vector<std::string>& rows) const;
 
   std::filesystem::path assets_;
 };
-
-// Whether a widget (or scene object) is shown in the hierarchy.
-bool Shown(const engine::GameObject* object);
-template <class W>
-bool Shown(const engine::Ref<W>& widget) {
-  return widget && Shown(&widget->gameObject());
-}
-inline bool Shown(const engine::Ref<engine::GameObject>& object) {
-  return Shown(object.get());
-}

@@ -15,7 +15,7 @@
 #include "game/meta/SignPage.h"
 #include "game/play/Car.h"
 #include "game/play/HomePage.h"
-#include "game/shop/ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 namespace {
 
@@ -43,16 +43,13 @@ engine::GameObject* FirstLiveChild(engine::GameObject& parent) {
   return nullptr;
 }
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public screens::InLevelScreenTest {
  protected:
-  explicit ShopTest(GameHarness::Options options = {}) : game(std::move(options)) {}
+  explicit ShopTest(GameHarness::Options options = {}) : InLevelScreenTest(std::move(options)) {}
 
   void SetUp() override {
-    ASSERT_TRUE(game.booted());
-    game.RunFrames(3);
-    // The first launch of a day may have opened the calendar over the in-level screen.
-    screens::BackToLevel(game);
-    ASSERT_NE(screens::TopPanel<HomePage>(), nullptr);
+    InLevelScreenTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_FALSE(LoadScene::Instance->cars.empty()) << "the first level stands behind the shop";
   }
 
@@ -116,8 +113,6 @@ class ShopTest : public ::testing::Test {
     }
     return found;
   }
-
-  GameHarness game;
 };
 
 class ShopHostTest : public ShopTest {

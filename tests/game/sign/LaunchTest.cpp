@@ -9,7 +9,7 @@
 #include "game/meta/ShopPage.h"
 #include "game/meta/SignPage.h"
 #include "game/play/HomePage.h"
-#include "game/shop/ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/meta/SignPage.h"
 #include "game/meta/SignPanle.h"
 #include "game/play/HomePage.h"
-#include "game/shop/ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 namespace {
 
@@ -27,17 +27,9 @@ constexpr int kClaimed = 0;
 constexpr int kClaimable = 1;
 constexpr int kLocked = 2;
 
-class SignTest : public ::testing::Test {
+class SignTest : public screens::InLevelScreenTest {
  protected:
-  explicit SignTest(GameHarness::Options options = {}) : game(std::move(options)) {}
-
-  void SetUp() override {
-    ASSERT_TRUE(game.booted());
-    game.RunFrames(3);
-    // The first launch of a day may have opened the calendar over the in-level screen.
-    screens::BackToLevel(game);
-    ASSERT_NE(screens::TopPanel<HomePage>(), nullptr);
-  }
+  explicit SignTest(GameHarness::Options options = {}) : InLevelScreenTest(std::move(options)) {}
 
   // The calendar as the daily check leaves it after `launches` days, with some days claimed.
   void SetCalendar(int launches, std::set<int> claimed = {}) {
@@ -95,8 +87,6 @@ class SignTest : public ::testing::Test {
       if (clip.find("onButtonClick") != std::string::npos) ++clicks;
     return clicks;
   }
-
-  GameHarness game;
 };
 
 class SignHostTest : public SignTest {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "game/bridge/AndroidHelper.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveStore.h"
+#include "game/play/HomePage.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIManager.h"
 #include "support/GameHarness.h"
@@ -82,6 +85,22 @@ inline void BackToLevel(GameHarness& game) {
   UIManager::Instance->PushPanel(UIPanelType::HOME_PAGE, false);
   game.RunFrames(1);
 }
+
+// A booted game on the in-level screen, from where a test opens the screen it is about.
+class InLevelScreenTest : public ::testing::Test {
+ protected:
+  explicit InLevelScreenTest(GameHarness::Options options = {}) : game(std::move(options)) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(game.booted());
+    game.RunFrames(3);
+    // The first launch of a day may have opened the calendar over the in-level screen.
+    BackToLevel(game);
+    ASSERT_NE(TopPanel<HomePage>(), nullptr);
+  }
+
+  GameHarness game;
+};
 
 // Whether child `index` of an item is shown.
 inline bool Shown(const engine::GameObject& item, size_t index) {
