@@ -20,7 +20,13 @@
     transfer.total += expected;
     return fetch(url).then((response) => {
       if (!response.ok) throw new Error(url + " answered " + response.status);
-      if (!response.body || typeof TransformStream === "undefined") return response;
+      if (!response.body || typeof TransformStream === "undefined") {
+        response.clone().arrayBuffer().then((bytes) => {
+          transfer.loaded += bytes.byteLength;
+          reportProgress();
+        }, () => {});
+        return response;
+      }
       const counter = new TransformStream({
         transform(chunk, controller) {
           transfer.loaded += chunk.byteLength;
@@ -28,8 +34,22 @@
           controller.enqueue(chunk);
         },
       });
-      return new Response(response.body.pipeThrough(counter), {headers: response.headers});
+      // The body as it came, decoded: only its type goes with it.
+      return new Response(response.body.pipeThrough(counter), {
+        headers: {"Content-Type": response.headers.get("Content-Type") || ""},
+      });
     });
+  }
+
+  // Every file here is named by its content, so the service worker's cache of such files
+  // (sw.js) may keep it for good; done here too, because on a first visit the worker does not
+  // run the page yet.
+  const kKept = "unpark-files";
+  const keeping = [];
+  function keep(url, response) {
+    if (typeof caches === "undefined") return;
+    keeping.push(caches.open(kKept).then((cache) => cache.match(url).then((found) => found ||
+      cache.put(url, response))).catch(() => { /* no storage: nothing kept, the game plays */ }));
   }
 
   // ---- The packs.
@@ -44,6 +64,7 @@
 
   const assets = {
     landed: 0,  // packs written into the file system; the game looks again when this moves
+    allKept: false,  // every file of this version fetched and kept for offline play
     coming(prefix) {
       let low = 0, high = coming.length;
       while (low < high) {
@@ -70,6 +91,8 @@
       pack.fetching = response.then((r) => r.arrayBuffer()).then((buffer) => {
         if (buffer.byteLength !== pack.bytes)
           throw new Error(pack.url + " holds " + buffer.byteLength + " bytes, not " + pack.bytes);
+        keep(pack.url, new Response(buffer.slice(0),
+                                    {headers: {"Content-Type": "application/octet-stream"}}));
         return new Uint8Array(buffer);
       });
       pack.fetching.catch(() => { pack.fetching = null; });  // the next try fetches again
@@ -115,11 +138,13 @@
     next();
   }
 
-  // The icons are not needed for play: fetched last, so the service worker keeps them for an
-  // installed game offline.
+  // The icons and the manifest are not needed for play: fetched last and kept, so that an
+  // installed game has them offline. Then everything of this version is here (allKept).
   function keepShellForOffline() {
-    for (const file of [...(site.icons || []), site.files["manifest.webmanifest"]])
-      if (file) fetch(file).catch(() => {});
+    const files = [...(site.icons || []), site.files["manifest.webmanifest"]].filter(Boolean);
+    Promise.all(files.map((file) => fetch(file).then((response) => {
+      if (response.ok) keep(file, response);
+    }, () => {}))).then(() => Promise.all(keeping)).then(() => { assets.allKept = true; });
   }
 
   // ---- The game's code.
@@ -130,7 +155,10 @@
   const memory = new Promise((resolve) => { memoryReady = resolve; });
   function instantiateWasm(imports, receive) {
     const url = site.files["unpark.wasm"];
-    const response = wasmResponse || countedFetch(url, site.sizes["unpark.wasm"]);
+    const response = (wasmResponse || countedFetch(url, site.sizes["unpark.wasm"])).then((r) => {
+      keep(url, r.clone());
+      return r;
+    });
     wasmResponse = null;
     const fallback = () => response.then((r) => r.arrayBuffer())
       .then((bytes) => WebAssembly.instantiate(bytes, imports));
@@ -158,15 +186,22 @@
     // Starts the downloads of what the first frame needs; progress(share 0..1) follows them.
     begin(progress) {
       onProgress = progress;
-      transfer.total += site.sizes["unpark.js"];
       wasmResponse = countedFetch(site.files["unpark.wasm"], site.sizes["unpark.wasm"]);
       if (packs[0]) fetchPack(packs[0], true);
       reportProgress();
     },
-    // The game's script has come (it is not counted while it streams).
-    scriptLoaded() {
-      transfer.loaded += site.sizes["unpark.js"];
-      reportProgress();
+    // The game's script, counted and kept like the other files, then run.
+    loadScript(failed) {
+      const url = site.files["unpark.js"];
+      countedFetch(url, site.sizes["unpark.js"]).then((response) => {
+        keep(url, response.clone());
+        return response.blob();
+      }).then((code) => {
+        const script = document.createElement("script");
+        script.src = URL.createObjectURL(code);
+        script.onerror = failed;
+        document.body.appendChild(script);
+      }, failed);
     },
     locateFile: (name) => site.files[name] || name,
     instantiateWasm,
@@ -187,7 +222,6 @@
     },
     // After the first frame: the other packs, in order.
     fetchBackground: () => fetchBackground(window.Module.FS),
-    scriptUrl: () => site.files["unpark.js"],
     hostUrl: () => site.files["host-example.js"],
   };
 })();

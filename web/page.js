@@ -282,6 +282,7 @@
   function started() {
     phase("firstFrame");
     unparkLoader.fetchBackground();
+    if (firstVisit) registerServiceWorker();
     page.started = true;
     page.firstFrameAt = performance.now();
     $("loader").hidden = true;
@@ -300,25 +301,20 @@
     }
   }
 
+  // A returning player's worker is asked about a new version at once, so the notice comes
+  // early. On the first visit the worker is registered once the game is drawn, so that its
+  // install does not compete with the first frame's downloads; the loader keeps what the page
+  // fetched in the worker's cache meanwhile, so nothing comes twice.
+  const hasWorker = "serviceWorker" in navigator && location.protocol !== "file:";
+  const firstVisit = hasWorker && !navigator.serviceWorker.controller;
   function registerServiceWorker() {
-    if (!("serviceWorker" in navigator) || location.protocol === "file:") return Promise.resolve();
-    const hadController = !!navigator.serviceWorker.controller;
+    if (!hasWorker) return;
     navigator.serviceWorker.addEventListener("controllerchange", () => {
-      if (hadController) notice("A new version of Unpark is ready: reload the page to play it.", 10);
+      if (!firstVisit) notice("A new version of Unpark is ready: reload the page to play it.", 10);
     });
-    const registered = navigator.serviceWorker.register("sw.js").catch((error) => {
+    navigator.serviceWorker.register("sw.js").catch((error) => {
       console.warn("unpark: no offline play: " + error);
     });
-    if (hadController) return Promise.resolve();
-    // On the first visit the worker takes the page over before the big files come, so that
-    // they are kept as they arrive instead of being fetched twice.
-    return Promise.race([
-      registered.then(() => new Promise((resolve) => {
-        if (navigator.serviceWorker.controller) resolve();
-        navigator.serviceWorker.addEventListener("controllerchange", resolve, {once: true});
-      })),
-      new Promise((resolve) => setTimeout(resolve, 3000)),
-    ]);
   }
 
   // When each stage of the start was reached (ms after navigation), for the measurements.
@@ -383,12 +379,8 @@
       onAbort: (what) => fail("The game stopped unexpectedly (" + what + "). Reload to play on."),
     };
     unparkLoader.begin(showProgress);
-    const script = document.createElement("script");
-    script.src = unparkLoader.scriptUrl();
-    script.onload = unparkLoader.scriptLoaded;
-    script.onerror = () => fail("The game's files could not be downloaded. Check the connection " +
-                                "and reload.");
-    document.body.appendChild(script);
+    unparkLoader.loadScript(() => fail("The game's files could not be downloaded. Check the " +
+                                       "connection and reload."));
   }
 
   window.unpark = {
@@ -435,5 +427,6 @@
       document.head.appendChild(script);
     })
     : Promise.resolve();
-  registerServiceWorker().then(() => host).then(start);
+  if (!firstVisit) registerServiceWorker();
+  host.then(start);
 })();

@@ -72,7 +72,9 @@ async function slowFirstVisit(folder) {
         await page.goto(proxy.url, {waitUntil: "load", timeout: 120000});
         const s = await h.waitForState(page, (t) => t.started, 120, "the first frame");
         const origin = await page.evaluate(() => performance.timeOrigin);
-        results.push({ms: s.firstFrameAt, bytes: proxy.bytesUntil(origin + s.firstFrameAt)});
+        const phases = await page.evaluate(() => window.unparkPhases || {});
+        results.push({ms: s.firstFrameAt, bytes: proxy.bytesUntil(origin + s.firstFrameAt),
+                      phases});
       } finally {
         await browser.close();
         h.removeFolder(profile);
@@ -90,6 +92,7 @@ function report(name, results) {
   const kb = results.map((r) => (r.bytes / 1e3).toFixed(0)).join(", ");
   console.log(name + ": first game frame after " + ms + " ms; " + kb +
               " kB came before it (1.6 Mbit/s, 150 ms a response, CPU 4x slower)");
+  for (const result of results) console.log("  stages (ms): " + JSON.stringify(result.phases));
 }
 
 // A returning player after a deploy that changed one page file: the bytes the server sent
@@ -103,7 +106,7 @@ async function oneFileDeployBytes() {
     const page = await h.openPage(browser, counted.url);
     await h.waitForState(page, (s) => s.started, 60, "the first version");
     await page.waitForFunction(() => navigator.serviceWorker.controller &&
-                                      Module.unparkAssets.landed === UNPARK_SITE.packs.length,
+                                      Module.unparkAssets.allKept,
                                {timeout: 120000});
     deployNewVersion(deployed, (source) => fs.appendFileSync(
       path.join(source, "page.css"), "\n#notice { letter-spacing: 0.01em; }\n"));

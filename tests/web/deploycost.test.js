@@ -19,8 +19,8 @@ h.engineTest("a one-file deploy fetches only that file, the page and the new wor
     const page = await browser.newPage(server.url);
     await h.waitForState(page, (s) => s.started, 40, "the first version");
     await page.waitFor(() => navigator.serviceWorker.controller !== null &&
-                              Module.unparkAssets.landed === UNPARK_SITE.packs.length, 60,
-                       "every pack, kept by the service worker");
+                              Module.unparkAssets.allKept, 60,
+                       "every file of the first version kept, and the service worker running");
     const before = fs.readdirSync(deployed);
 
     const second = deployNewVersion(deployed, (source) => fs.appendFileSync(
