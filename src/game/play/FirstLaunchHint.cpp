@@ -83,7 +83,7 @@ void FirstLaunchHint::Show() {
   Car* car = FreeCar(isRightOrUp);
   if (!car) return;
   hand->gameObject().SetActive(true);
-  hand->Move(car, isRightOrUp);
+  hand->Swipe(car, isRightOrUp);
   showing_ = true;
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kSwing = 20.0f;
 constexpr float kLoopSeconds = 2.0f;
+// About two cells of a lot on a phone: long enough to read as a swipe, short of the road.
+constexpr float kSwipeLength = 240.0f;
+constexpr float kSwipeSeconds = 1.2f;
 
 // The flick on screen: the camera looks at the lot at a slant, so world +x shows to the
 // right and down, world +z up and to the right.
@@ -31,18 +34,43 @@ bool EveryCar(Test test) {
                      [&test](const engine::Ref<Car>& car) { return !car || test(*car); });
 }
 
+// The car's way on the canvas as the camera draws it: its axis projected from the car.
+engine::Vec2 DrawnDirection(engine::Scene& scene, const Car& car, bool isRightOrUp) {
+  const engine::Vec3 at = car.transform().Position();
+  const engine::Vec3 axis =
+      car.carState == CarState::X ? engine::Vec3(1.0f, 0.0f, 0.0f) : engine::Vec3(0.0f, 0.0f, 1.0f);
+  const engine::Vec2 from =
+      PlayServices::CanvasPointOf(scene, PlayServices::ScreenPointOf(scene, at));
+  const engine::Vec2 to = PlayServices::CanvasPointOf(
+      scene, PlayServices::ScreenPointOf(scene, at + axis * (isRightOrUp ? 1.0f : -1.0f)));
+  const engine::Vec2 way = to - from;
+  if (glm::length(way) < 1e-4f) return OnScreenDirection(car.carState, isRightOrUp);
+  return glm::normalize(way);
+}
+
 }  // namespace
 
 void UITip::Move(Car* car, bool isRightOrUp) {
   if (!car) return;
+  Loop(*car, OnScreenDirection(car->carState, isRightOrUp) * kSwing, kLoopSeconds,
+       engine::Ease::OutQuad);
+}
+
+void UITip::Swipe(Car* car, bool isRightOrUp) {
+  if (!car) return;
+  Loop(*car, DrawnDirection(scene(), *car, isRightOrUp) * kSwipeLength, kSwipeSeconds,
+       engine::Ease::InOutSine);
+}
+
+void UITip::Loop(Car& car, engine::Vec2 stroke, float seconds, engine::Ease ease) {
   tween.Kill();
   if (EveryCar([](const Car& each) { return each.isPass; })) return;
-  screenpos = PlayServices::ScreenPointOf(scene(), car->transform().Position());
+  screenpos = PlayServices::ScreenPointOf(scene(), car.transform().Position());
   engine::RectTransform& rect = engine::RectTransform::Require(gameObject());
   rect.anchoredPosition = PlayServices::CanvasPointOf(scene(), screenpos);
   engine::Ref<UITip> self(this);
-  tween = engine::DoAnchorPos(rect, OnScreenDirection(car->carState, isRightOrUp) * kSwing,
-                              kLoopSeconds)
+  tween = engine::DoAnchorPos(rect, stroke, seconds)
+              .SetEase(ease)
               .SetRelative()
               .SetLoops(-1, engine::LoopType::Restart)
               .OnStepComplete([self] {

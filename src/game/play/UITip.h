@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
 class Car;
@@ -15,6 +16,10 @@ class UITip : public engine::Component {
   // Puts the hand over car and starts its loop towards +x or +z (isRightOrUp) or the other
   // way. Without a car the hand keeps whatever it showed.
   void Move(Car* car, bool isRightOrUp);
+  // The teaching hand of a new player's first level: from the car, a long stroke the way the
+  // car is to be flicked, along the car's axis as the camera draws it, again and again. The
+  // small loop of Move reads as a tap, and a tap does not launch a car.
+  void Swipe(Car* car, bool isRightOrUp);
   // Hides the hand once every car of the lot is on the road: nothing is left to hint.
   void CheckCar();
 
@@ -22,4 +27,8 @@ class UITip : public engine::Component {
   engine::Tween tween;
   // The hinted car on screen, in pixels.
   engine::Vec2 screenpos{0.0f};
+
+ private:
+  // Puts the hand over the car and loops it by `stroke` (canvas units) over `seconds`.
+  void Loop(Car& car, engine::Vec2 stroke, float seconds, engine::Ease ease);
 };

@@ -60,6 +60,43 @@ TEST_F(FirstLaunchHintTest, ShowsOverTheFreeCarAfterTheSignInPageUntilTheFirstFl
   EXPECT_FALSE(TipManager::Instance->isTip());
 }
 
+// A tap does not launch a car, so a hand that only taps teaches nothing: it swipes from the
+// car a long way along the car's free way, as the camera draws the car's axis.
+TEST_F(FirstLaunchHintTest, TheHandSwipesAlongTheFreeWayOfTheCar) {
+  Launch();
+  game->RunFrames(10);
+  ASSERT_TRUE(UIManager::Instance->BackToLastPanel());
+  game->RunFrames(1);
+  ASSERT_TRUE(HandShown());
+  const engine::Vec2 start = HandOnScreen();
+  Car* hinted = nullptr;
+  for (const auto& car : LoadScene::Instance->cars)
+    if (glm::distance(start, game->ScreenPointOf(car->transform().Position())) < 40.0f)
+      hinted = car.get();
+  ASSERT_NE(hinted, nullptr) << "the hand does not start on a car";
+  TipManager::Instance->tipCar.reset();
+  hinted->GetDistance();
+  ASSERT_EQ(TipManager::Instance->tipCar.get(), hinted);
+  const engine::Vec3 at = hinted->transform().Position();
+  const engine::Vec3 axis =
+      hinted->carState == CarState::X ? engine::Vec3(1, 0, 0) : engine::Vec3(0, 0, 1);
+  const float sign = TipManager::Instance->isRightOrUp ? 1.0f : -1.0f;
+  const engine::Vec2 way =
+      glm::normalize(game->ScreenPointOf(at + axis * sign) - game->ScreenPointOf(at));
+
+  engine::Vec2 farthest = start;
+  for (int step = 0; step < 12; ++step) {
+    game->RunSeconds(0.1f);
+    if (glm::distance(HandOnScreen(), start) > glm::distance(farthest, start))
+      farthest = HandOnScreen();
+  }
+  const engine::Vec2 stroke = farthest - start;
+  EXPECT_GT(glm::length(stroke), 100.0f) << "a stroke that short reads as a tap";
+  EXPECT_GT(glm::dot(glm::normalize(stroke), way), 0.97f)
+      << "the stroke leaves the car's way: (" << stroke.x << ", " << stroke.y << ") against ("
+      << way.x << ", " << way.y << ")";
+}
+
 TEST_F(FirstLaunchHintTest, LaterLevelsStartWithoutIt) {
   Start([](PlayData& data) { data.Level(2); });
   game->RunFrames(10);
