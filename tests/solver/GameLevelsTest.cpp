@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "SourcePaths.h"
+#include "solver/FlickRule.h"
 #include "solver/LotDecoder.h"
 #include "solver/LotText.h"
 #include "solver/Solver.h"
@@ -94,6 +96,41 @@ TEST_F(GameLevels, ThePedestrianWalksOnMostLevelsAfterTheTwentieth) {
   for (int n = 21; n <= kLevels; ++n) walking += Levels()[n - 1].lot.WalkPath().empty() ? 0 : 1;
   EXPECT_GE(walking * 10, (kLevels - 20) * 7);
   EXPECT_TRUE(Levels()[5].lot.WalkPath().size() >= 2) << "she first appears on level 6";
+}
+
+// The cells each flick of the solution sweeps, in order.
+std::vector<std::vector<Cell>> SweptByFlick(const ShippedLevel& level) {
+  std::vector<std::vector<Cell>> swept;
+  LotState state = LotState::Start(level.lot);
+  for (const Flick& flick : level.solution.flicks) {
+    const auto step = FlickRule::Apply(level.lot, state, flick);
+    EXPECT_TRUE(step.has_value());
+    if (!step) break;
+    swept.push_back(level.lot.Car(flick.car).SweptCells(
+        step->from, flick.direction, step->outcome.distance, level.lot.Span(flick.car)));
+    state = step->after;
+  }
+  return swept;
+}
+
+// The player's first pedestrian is a lesson, not a trap: the first cars leave without coming
+// near her walk, and only the last one's way crosses it, so waiting for her is what it asks.
+TEST_F(GameLevels, TheFirstLevelWithThePedestrianTeachesWaitingForHer) {
+  const auto first = std::find_if(Levels().begin(), Levels().end(),
+                                  [](const ShippedLevel& l) { return !l.lot.WalkPath().empty(); });
+  ASSERT_NE(first, Levels().end()) << "no level has a pedestrian";
+  SCOPED_TRACE("level " + std::to_string(first->number));
+  const std::vector<Cell>& path = first->lot.WalkPath();
+  const auto onPath = [&](const std::vector<Cell>& cells) {
+    return std::any_of(cells.begin(), cells.end(), [&](const Cell& cell) {
+      return std::find(path.begin(), path.end(), cell) != path.end();
+    });
+  };
+  const std::vector<std::vector<Cell>> swept = SweptByFlick(*first);
+  ASSERT_GE(swept.size(), 2u) << "a lesson needs cars to clear before the crossing";
+  for (size_t flick = 0; flick + 1 < swept.size(); ++flick)
+    EXPECT_FALSE(onPath(swept[flick])) << "flick " << flick + 1 << " crosses her walk";
+  EXPECT_TRUE(onPath(swept.back())) << "the last car's way never crosses her walk";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "levels/Arguments.h"
 #include "levels/CampaignPlan.h"
@@ -88,11 +89,24 @@ int CampaignCommand::Run(const std::vector<std::string>& words) {
 
 std::optional<GeneratedLevel> CampaignCommand::Teaching(int number) {
   auto image = solver::LotText::ToImage(TeachingLevels::Drawing(number));
-  if (!image) return std::nullopt;
+  if (!image) {
+    std::cerr << "teaching level " << number << ": " << image.error() << "\n";
+    return std::nullopt;
+  }
   auto lot = solver::LotDecoder::Decode(image.value());
-  if (!lot) return std::nullopt;
+  if (!lot) {
+    std::cerr << "teaching level " << number << ": " << lot.error() << "\n";
+    return std::nullopt;
+  }
   solver::Solution solution = solver::Solver(lot.value()).Solve();
   if (!solution.Solved() || solution.FlickCount() != CampaignPlan::TargetFlicks(number)) {
+    // A drawing edited by hand says what is wrong with it.
+    std::cerr << "teaching level " << number << ": "
+              << (solution.Solved()
+                      ? std::to_string(solution.FlickCount()) + " flicks, " +
+                            std::to_string(CampaignPlan::TargetFlicks(number)) + " planned"
+                      : std::string("no way out"))
+              << "\n";
     return std::nullopt;
   }
   return GeneratedLevel{std::move(image).value(), std::move(lot).value(), std::move(solution)};

@@ -20,7 +20,7 @@ enum Purpose { kFence, kObstacles, kWalk, kWalkLength, kSteering };
 }  // namespace
 
 int CampaignPlan::TargetFlicks(int number) {
-  constexpr std::array<int, 5> kTeaching{1, 2, 3, 4, 4};
+  constexpr std::array<int, 6> kTeaching{1, 2, 3, 4, 4, 3};
   if (number <= static_cast<int>(kTeaching.size())) return kTeaching[number - 1];
   const int climb =
       (number - kFirstGenerated) * (kLastFlicks - kFirstFlicks) / (kLevels - kFirstGenerated);
