@@ -1,8 +1,10 @@
 #include "game/screens/LosePage.h"
 
 #include "engine/scene/FieldSet.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/bridge/AdControl.h"
 #include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
@@ -24,6 +26,7 @@ void LosePage::OnEnter() {
   fadedIn = false;
   canvasGroup->alpha = 0.0f;
   canvasGroup->interactable = false;
+  ShowBanner();
   engine::DoFade(*canvasGroup, 1.0f, kFadeInSeconds)
       .SetDelay(kHiddenSeconds)
       .OnStart([this] { OnFadeStarts(); })
@@ -39,7 +42,29 @@ void LosePage::BindButtons() {
   sounds.GiveTo(gameObject());
 }
 
+// The screen waits for the crash to play before it fades in; the caption of what happened
+// shows at once, in its own group over the lot, and makes way for the card's own title.
+void LosePage::ShowBanner() {
+  engine::GameObject* banner = gameObject().Find(kBanner);
+  auto* group = banner ? banner->GetComponent<engine::CanvasGroup>() : nullptr;
+  if (!group) return;
+  engine::Tweens::KillTarget(*banner);
+  group->alpha = 1.0f;
+  banner->SetActive(true);
+}
+
+void LosePage::FadeBannerOut() {
+  engine::GameObject* banner = gameObject().Find(kBanner);
+  auto* group = banner ? banner->GetComponent<engine::CanvasGroup>() : nullptr;
+  if (!group || !banner->activeSelf()) return;
+  engine::Ref<engine::GameObject> fading(banner);
+  engine::DoFade(*group, 0.0f, kFadeInSeconds).OnComplete([fading] {
+    if (fading) fading->SetActive(false);
+  });
+}
+
 void LosePage::OnFadeStarts() {
+  FadeBannerOut();
   const int level = GameManager::Instance ? GameManager::Instance->data.Level() : 0;
   if (aDlevel == level) return;
   aDlevel = level;

@@ -34,11 +34,16 @@ class LosePage : public BasePanel {
 
  private:
   void BindButtons();
+  void ShowBanner();
+  void FadeBannerOut();
   void OnFadeStarts();
   void OnFadeEnds();
   // The screen has faded in and neither way on has been taken yet. A resumed panel is
   // interactable again at once, so the fade keeps its own flag.
   bool AcceptsChoice() const;
+
+  // The caption shown the moment the car hits her, before the screen fades in.
+  static constexpr const char* kBanner = "HitBanner";
 
   int aDlevel = 0;
   bool fadedIn = false;

@@ -6,6 +6,7 @@
 #include "Lots.h"
 #include "ScreenScenario.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/play/Woman.h"
@@ -81,6 +82,29 @@ TEST_F(LoseScreen, ShowsNothingForTwoSecondsAndIgnoresTapsMeanwhile) {
   Settle();
   EXPECT_EQ(HostCalls("showMessageAdWithDP", "msg"), 1);
   EXPECT_FALSE(engine::ApproxEqual(Walker().transform().Position(), stoodAt));
+}
+
+// The screen waits for the crash, but what happened is said the moment it happens.
+TEST_F(LoseScreen, TheHitIsCaptionedTheMomentItHappens) {
+  RunIntoHer();
+  engine::GameObject* banner = Lose().gameObject().Find("HitBanner");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(banner->activeInHierarchy()) << "nothing says she was hit";
+  auto* caption = banner->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text, "撞到行人了！");
+  const engine::GroupState shown = engine::CanvasGroup::Resolve(caption->gameObject());
+  EXPECT_GT(shown.alpha, 0.99f) << "the caption is faded with the hidden screen";
+  EXPECT_FALSE(shown.blocksRaycasts) << "the caption must not catch the pointer";
+  EXPECT_FLOAT_EQ(Group().alpha, 0.0f) << "the screen itself still waits for the crash";
+
+  Settle();
+  EXPECT_FALSE(banner->activeInHierarchy()) << "the card's own title takes over";
+  // The next loss says it again.
+  Retry();
+  RunIntoHer();
+  EXPECT_TRUE(banner->activeInHierarchy());
+  EXPECT_GT(engine::CanvasGroup::Resolve(caption->gameObject()).alpha, 0.99f);
 }
 
 TEST_F(LoseScreen, TheInterstitialIsAskedForOncePerLevelNumber) {
