@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/HouseData.h"
 #include "game/core/SaveStore.h"
+#include "engine/resources/Resources.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/ui/BasePanel.h"
@@ -27,6 +28,17 @@ void GameScenario::Load(const std::vector<std::string>& rows) {
   LoadScene::Instance->LoadLevel(LevelPicture(rows));
   // The old lot goes at the end of this frame; the new one has woken.
   game->RunFrames(1);
+}
+
+void GameScenario::LoadLevelImage(int number) {
+  ASSERT_NE(LoadScene::Instance, nullptr);
+  const std::string path = "Level/" + std::to_string(number);
+  auto texture = game->scene().System<engine::Resources>().LoadTexture(path);
+  ASSERT_NE(texture, nullptr) << path;
+  LoadScene::Instance->ClaenLevel();
+  LoadScene::Instance->LoadLevel(texture);
+  // The old lot goes at the end of this frame; the next physics step sees the new one.
+  game->RunFrames(3);
 }
 
 Car& GameScenario::CarAt(size_t index) const {

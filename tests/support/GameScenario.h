@@ -23,6 +23,8 @@ class GameScenario : public ::testing::Test {
 
   // Tears the lot down and builds the picture (see LevelPicture.h) in its place.
   void Load(const std::vector<std::string>& rows);
+  // The same with one of the game's level images ("Level/" + number).
+  void LoadLevelImage(int number);
   // The cars in colour order: the first car character met scanning columns from the right,
   // each from the bottom up, is car 0. Throws when that car is gone.
   Car& CarAt(size_t index) const;

@@ -42,6 +42,7 @@ void InputRouter::Down(const PointerEvent& event) {
   }
   GameObject* target = PickInWorld(event.position);
   owner_ = target ? Owner::World : Owner::None;
+  dragging_ = false;
   pressed_ = Ref<GameObject>(target);
   SendToPressed(&Component::OnPointerDown, event);
 }
@@ -49,8 +50,15 @@ void InputRouter::Down(const PointerEvent& event) {
 void InputRouter::Move(const PointerEvent& event) {
   if (owner_ == Owner::Ui)
     scene().System<UiSystem>().PointerMove(event);
-  else if (owner_ == Owner::World)
+  else if (owner_ == Owner::World && (dragging_ || LeavesPressPoint(event)))
     SendToPressed(&Component::OnDrag, event);
+}
+
+bool InputRouter::LeavesPressPoint(const PointerEvent& event) {
+  if (glm::length(event.position - event.pressPosition) < scene().DragThresholdPixels())
+    return false;
+  dragging_ = true;
+  return true;
 }
 
 void InputRouter::Up(const PointerEvent& event) {
@@ -59,6 +67,7 @@ void InputRouter::Up(const PointerEvent& event) {
   else if (owner_ == Owner::World)
     SendToPressed(&Component::OnPointerUp, event);
   owner_ = Owner::None;
+  dragging_ = false;
   pressed_.reset();
 }
 

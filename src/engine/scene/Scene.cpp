@@ -165,6 +165,15 @@ GameObject* Scene::FindObject(std::string_view nameOrPath) const {
   return nullptr;
 }
 
+float Scene::PixelsPerDp() const {
+  if (pixelsPerDp_ > 0.0f) return pixelsPerDp_;
+  // The window that counts as 160 dpi. The screens keep their whole reference layout in any
+  // window, so they scale by the smaller of the two ratios; gestures scale with them.
+  constexpr float kReferenceWidth = 540.0f, kReferenceHeight = 960.0f;
+  const float ratio = std::min(screenSize_.x / kReferenceWidth, screenSize_.y / kReferenceHeight);
+  return ratio > 0.0f ? ratio : 1.0f;
+}
+
 Camera* Scene::MainCamera() const {
   for (const auto& ref : behaviours_) {
     auto* camera = dynamic_cast<Camera*>(ref.get());

@@ -82,6 +82,17 @@ class Scene {
   // Screen size in pixels, set by the platform.
   Vec2 ScreenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 size) { screenSize_ = size; }
+  // Screen pixels per density-independent pixel (one pixel of a 160 dpi screen), which sizes
+  // gestures so that they take the same finger travel on every screen. A platform that knows
+  // the screen's density sets it; otherwise a 540 x 960 portrait window counts as 160 dpi and
+  // the density follows the window's size, as the game's picture does.
+  float PixelsPerDp() const;
+  // 0 goes back to the density that follows the window.
+  void SetPixelsPerDp(float pixels) { pixelsPerDp_ = pixels; }
+  // How far a press must travel before it is a drag rather than a tap. Touch systems commonly
+  // take about 10 pixels at 160 dpi, so that the finger's wobble at touch-down stays a tap.
+  static constexpr float kDragThresholdDp = 10.0f;
+  float DragThresholdPixels() const { return kDragThresholdDp * PixelsPerDp(); }
   // The first enabled camera tagged "MainCamera".
   Camera* MainCamera() const;
 
@@ -137,6 +148,7 @@ class Scene {
   std::shared_ptr<Clock> clock_;
   Application application_;
   Vec2 screenSize_{1080.0f, 1920.0f};
+  float pixelsPerDp_ = 0.0f;
   uint64_t transformRevision_ = 1;
 };
 

@@ -140,7 +140,7 @@ void UiSystem::PointerUp(const PointerEvent& event) {
 void UiSystem::StartDragIfDue(const PointerEvent& event) {
   ScrollRect* scroll = pressedScroll_.get();
   if (!scroll || scroll->IsDragging() || !scroll->CanDrag()) return;
-  if (glm::length(event.position - event.pressPosition) < dragThreshold) return;
+  if (glm::length(event.position - event.pressPosition) < scene().DragThresholdPixels()) return;
   // The gesture is a scroll now, not a press of the control under it.
   if (Selectable* control = pressedControl_.get()) control->EndPress();
   pressedControl_.reset();

@@ -22,7 +22,7 @@ class Selectable;
 // - the nearest control (button, toggle) at or above the hit widget is pressed, and clicks if
 //   the pointer is released over it while it is interactable;
 // - the nearest scroll view at or above it starts dragging once the pointer has moved
-//   dragThreshold pixels from the press, which cancels that control's click;
+//   the scene's drag threshold from the press, which cancels that control's click;
 // - OnPointerDown, OnDrag (each move) and OnPointerUp go to every enabled component on the hit
 //   widget's object and on each of its ancestors up to the root canvas, nearest first; drags
 //   and the release go to the objects of the press wherever the pointer is.
@@ -32,9 +32,6 @@ class Selectable;
 class UiSystem : public SceneSystem {
  public:
   explicit UiSystem(Scene& scene) : SceneSystem(scene) {}
-
-  // Pixels a press must travel before it drags a scroll view.
-  float dragThreshold = 10.0f;
 
   void PointerPhase() override;
   // Keeps every shown widget's Transform in line with its layout for whoever reads it next.

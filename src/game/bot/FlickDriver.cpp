@@ -69,11 +69,12 @@ std::optional<FlickGesture> FlickDriver::Gesture(engine::Scene& scene, const Car
   const engine::Vec3 from = camera.WorldToScreenPoint(centre);
   const engine::Vec3 to =
       camera.WorldToScreenPoint(centre + AxisOf(car) * static_cast<float>(sign));
+  const float dragPixels = FlickGesture::kDragDp * scene.PixelsPerDp();
   std::optional<FlickGesture> gesture =
-      FlickGesture::Along(*press, {from.x, from.y}, {to.x, to.y}, car.carState, sign);
+      FlickGesture::Along(*press, {from.x, from.y}, {to.x, to.y}, dragPixels);
   if (!gesture)
     why = "the screen shows the axis of " + car.gameObject().name() +
-          " too turned for a flick along it to launch it that way";
+          " end-on, with no direction to flick it along";
   return gesture;
 }
 

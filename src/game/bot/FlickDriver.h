@@ -20,7 +20,7 @@ class FlickDriver {
  public:
   // Queues the gesture that flicks `car` along its axis (sign +1: towards +x or +z). False,
   // with the reason, when no point of the car on screen takes a press, or the screen shows
-  // its axis in a way the game would read as the other direction.
+  // its axis end-on.
   bool Start(engine::Scene& scene, const Car& car, int sign, std::string& why);
   void Step(engine::InputState& input) { pointer_.Step(input); }
   bool Busy() const { return !pointer_.Done(); }

@@ -20,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
 #include "game/play/AxisGuide.h"
+#include "game/play/FlickDirection.h"
 #include "game/play/PlayServices.h"
 #include "game/play/TipManager.h"
 
@@ -42,11 +43,6 @@ constexpr float kTiltSeconds = 0.2f;
 // The screen movement of a gesture, in pixels.
 engine::Vec2 FlickOf(const engine::PointerEvent& event, const engine::Vec3& downPos) {
   return event.position - engine::Vec2(downPos.x, downPos.y);
-}
-
-// The flick's component along the car's axis as the screen shows it.
-float AxisComponent(CarState state, const engine::Vec2& flick) {
-  return state == CarState::X ? flick.x : flick.y;
 }
 
 engine::Vec3 AxisDirection(CarState state) {
@@ -123,8 +119,15 @@ void Car::OnPointerDown(const engine::PointerEvent& event) {
   oldPos = transform().Position();
   nowSelectCar = this;
   isDrag = true;
+  launchedThisPress_ = false;
   downPos = engine::Vec3(event.position, 0.0f);
   if (AxisGuide* guide = gameObject().GetComponentInChildren<AxisGuide>()) guide->Show();
+}
+
+engine::Vec2 Car::AxisOnScreen() {
+  const engine::Vec3 at = transform().Position();
+  return PlayServices::ScreenPointOf(scene(), at + AxisDirection(carState)) -
+         PlayServices::ScreenPointOf(scene(), at);
 }
 
 void Car::OnDrag(const engine::PointerEvent& event) {
@@ -133,7 +136,8 @@ void Car::OnDrag(const engine::PointerEvent& event) {
   engine::Vec2 flick = FlickOf(event, downPos);
   if (glm::length(flick) <= kMinFlickPixels || !isDrag) return;
   isDrag = false;
-  float sign = AxisComponent(carState, flick) > 0.0f ? 1.0f : -1.0f;
+  launchedThisPress_ = true;
+  const float sign = static_cast<float>(FlickDirection::Of(flick, AxisOnScreen(), carState));
   SetNewMove(transform().Position() + AxisDirection(carState) * (sign * secondMove), 0.0f);
 }
 
@@ -143,7 +147,9 @@ void Car::OnPointerUp(const engine::PointerEvent& event) {
   isDrag = false;
   if (!PlayServices::IsHomePageOnTop()) return;
   GetDistance();
-  float along = AxisComponent(carState, FlickOf(event, downPos));
+  // A press that never became a flick (a tap, a wobble) moved nothing and makes no sound.
+  if (!launchedThisPress_) return;
+  float along = FlickDirection::Along(FlickOf(event, downPos), AxisOnScreen(), carState);
   bool forwardClear = hitsOne.size() == 1 && hitsTwo.size() == 1;
   bool backwardClear = hitsThree.size() == 1 && hitsFour.size() == 1;
   // A flick towards the only thing ahead (the road) drifts out of the lot.

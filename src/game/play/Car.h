@@ -99,6 +99,10 @@ class Car : public engine::Component {
   engine::Tween hitTwee;
 
  private:
+  bool launchedThisPress_ = false;
+
+  // Where one unit along the car's positive axis shows on screen, from the car's position.
+  engine::Vec2 AxisOnScreen();
   void AdvanceSlide(float deltaTime);
   void AdvanceRoadCountdown(float deltaTime);
   // The contact rule, run on every physics step of an overlap.

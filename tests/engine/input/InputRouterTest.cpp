@@ -78,6 +78,36 @@ TEST_F(InputRouterTest, PressReachesTheColliderThroughTheCamera) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(InputRouterTest, APressInTheWorldDragsOnlyOnceItLeavesTheDragThreshold) {
+  // 10 density-independent pixels: 10 screen pixels in a 540 x 960 window, more where the
+  // platform reports a denser screen.
+  struct Case {
+    float pixelsPerDp;
+    float inside;  // the farthest wobble that stays a tap
+    float beyond;
+  };
+  for (const Case& c : {Case{0.0f, 9.9f, 10.0f}, Case{2.5f, 24.9f, 25.0f}}) {
+    SCOPED_TRACE(c.pixelsPerDp);
+    scene.SetPixelsPerDp(c.pixelsPerDp);
+    log.clear();
+    Press(kCentre);
+    Move(kCentre + Vec2(3, -2));
+    Move(kCentre + Vec2(0, -c.inside));
+    Move(kCentre + Vec2(-c.inside, 0));
+    Release(kCentre + Vec2(-c.inside, 0));
+    EXPECT_EQ(log, (Log{"Car.Down", "Car.Up"})) << "a wobble is a tap";
+
+    log.clear();
+    Press(kCentre);
+    Move(kCentre + Vec2(c.inside * 0.5f, 0));
+    Move(kCentre + Vec2(0, c.beyond));
+    // Once a drag, every move counts, back at the press point too.
+    Move(kCentre + Vec2(0, 1));
+    Release(kCentre);
+    EXPECT_EQ(log, (Log{"Car.Down", "Car.Drag", "Car.Drag", "Car.Drag", "Car.Up"}));
+  }
+}
+
 TEST_F(InputRouterTest, NearestColliderAlongTheRayTakesThePress) {
   GameObject& roof = scene.CreateObject("Roof");
   roof.transform().SetLocalPosition({0, 3, 0});

@@ -44,14 +44,15 @@ TEST_F(FlickScenario, LotIsBuiltAsDrawn) {
   EXPECT_EQ(B().carLenth, 3);
 }
 
-TEST_F(FlickScenario, OnePixelDoesNotLaunchAndJustOverOnePixelLaunchesFifteenUnits) {
+TEST_F(FlickScenario, AMoveInsideTheDragThresholdDoesNotLaunchAndOnePastItLaunchesFifteenUnits) {
   const Vec3 start = A().transform().Position();
+  const float threshold = game->scene().DragThresholdPixels();
   Press(A());
-  MoveBy({-1.0f, 0.0f});
+  MoveBy({-(threshold - 0.01f), 0.0f});
   game->RunFrames(2);
   EXPECT_FALSE(A().canMove);
   EXPECT_TRUE(engine::ApproxEqual(A().transform().Position(), start));
-  MoveBy({-1.01f, 0.0f});
+  MoveBy({-(threshold + 0.01f), 0.0f});
   EXPECT_TRUE(A().canMove);
   EXPECT_TRUE(engine::ApproxEqual(A().endPos - A().startPos, {-15, 0, 0}));
   // Moving on in the same press launches nothing more.
@@ -67,15 +68,17 @@ TEST_F(FlickScenario, OnePixelDoesNotLaunchAndJustOverOnePixelLaunchesFifteenUni
 }
 
 TEST_F(FlickScenario, DirectionOfTheLaunchFollowsTheFlickOnScreen) {
-  // On screen world +x runs to the lower right and +z to the upper right; only the screen
-  // component along the car's own axis counts, and zero counts as negative.
+  // On screen world +x runs to the lower right and +z to the upper right; the drag counts by
+  // its share along the car's axis as drawn, so a drag to the right sends the z car up-right
+  // and a drag straight up sends the x car up-left.
   struct Case {
     size_t car;
     Vec2 flick;
     Vec3 offset;
   } cases[] = {
       {0, {20, -10}, {15, 0, 0}}, {0, {-20, 10}, {-15, 0, 0}},  {0, {0, 20}, {-15, 0, 0}},
-      {1, {10, 20}, {0, 0, 15}},  {1, {-10, -20}, {0, 0, -15}}, {1, {20, 0}, {0, 0, -15}},
+      {1, {10, 20}, {0, 0, 15}},  {1, {-10, -20}, {0, 0, -15}}, {1, {20, 0}, {0, 0, 15}},
+      {1, {20, -3}, {0, 0, 15}},  {1, {-20, 3}, {0, 0, -15}},
   };
   for (const Case& c : cases) {
     Load(kTwoCars);
