@@ -14,6 +14,7 @@
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/play/HomePage.h"
+#include "game/play/LevelPicture.h"
 #include "game/play/PlayServices.h"
 #include "game/ui/UIManager.h"
 
@@ -88,6 +89,46 @@ TEST_F(GameShots, APressedCarShowsItsTwoWaysUntilReleased) {
   game_->RunFrames(20);
   const ScreenCapture released = Shot();
   EXPECT_LT(ChangedPixels(before, released, {0, 0}, kScreen), 50) << "the marks stayed";
+}
+
+// Pixels near a screen point that are clearly red, as the stop bar is and nothing else of a
+// lot is.
+int RedPixelsAround(const ScreenCapture& shot, glm::ivec2 at, int reach) {
+  int red = 0;
+  for (int y = at.y - reach; y <= at.y + reach; ++y)
+    for (int x = at.x - reach; x <= at.x + reach; ++x) {
+      const glm::ivec4 c(shot.At(x, y));
+      if (c.r > 150 && c.r > c.g + 70 && c.r > c.b + 70) ++red;
+    }
+  return red;
+}
+
+TEST_F(GameShots, APressedCarShowsAStopBarAtTheEndThatStandsAgainstAnotherCar) {
+  // A (x, length 3) with its +x end against B; its -x end is free.
+  LoadLot(LevelPicture({
+      "#........#",  //
+      "..........",  //
+      ".....BB...",  //
+      "..AAABB...",  //
+      "..AAABB...",  //
+      "..........",  //
+      "#........#",
+  }));
+  Car* a = nullptr;
+  for (const auto& ref : LoadScene::Instance->cars)
+    if (ref && ref->carState == CarState::X) a = ref.get();
+  ASSERT_NE(a, nullptr);
+  const engine::Vec3 at = a->transform().Position();
+  const float end = a->carLenth / 2.0f - 0.2f;
+  const engine::Vec3 ground(0, -0.9f, 0);
+  game_->Press(ScreenOf(at));
+  game_->RunFrames(15);
+  const ScreenCapture held = Shot("car-pressed-against-a-car");
+  const glm::ivec2 blocked = glm::ivec2(ScreenOf(at + engine::Vec3(end, 0, 0) - ground));
+  const glm::ivec2 free = glm::ivec2(ScreenOf(at - engine::Vec3(end, 0, 0) - ground));
+  EXPECT_GT(RedPixelsAround(held, blocked, 6), 20) << "no stop bar at the blocked end";
+  EXPECT_EQ(RedPixelsAround(held, free, 6), 0) << "a stop bar at the free end";
+  game_->Release(ScreenOf(at));
 }
 
 // The face is called up the way the play code does on a bump, so the shot shows it over the

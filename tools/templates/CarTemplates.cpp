@@ -26,19 +26,21 @@ Node ImpactEffect(const std::string& name, float x) {
 
 // A flat mark of the guide: lit by nothing, so it shows the same in every theme.
 Node GuideMark(const std::string& name, const std::string& shape, const Vec3& size, float alpha,
-               const Vec3& position, float roll = 0.0f) {
-  Json mesh = Parts::Mesh(shape, size, Hex(0xffffff, alpha));
+               const Vec3& position, float roll = 0.0f, unsigned rgb = 0xffffff) {
+  Json mesh = Parts::Mesh(shape, size, Hex(rgb, alpha));
   mesh["unlit"] = true;
   Node mark(name);
   mark.Position(position).Rotation({0.0f, 0.0f, roll}).Component(mesh);
   return mark;
 }
 
-// The marks that show a pressed car's two ways: a faint lane beyond each end and an arrow at
-// its far end, pointing away from the car, flat on the ground.
+// The marks that show a pressed car's two ways: beyond each end a faint lane and an arrow at
+// its far end, pointing away from the car, flat on the ground; and a red stop bar across the
+// end over the car, which the guide shows instead when that end stands against something.
 Node AxisGuide(float length) {
   constexpr float kGround = -0.47f;  // just above the lot's ground, under the car's centre
   constexpr float kLane = 1.8f;
+  constexpr float kAboveRoof = 0.9f;
   Node guide("AxisGuide");
   guide.Component(Parts::Plain("AxisGuide"));
   for (float side : {1.0f, -1.0f}) {
@@ -50,6 +52,9 @@ Node AxisGuide(float length) {
     guide.Child(GuideMark("Arrow" + end, "cone", {0.02f, 0.7f, 1.3f}, 0.85f,
                           {side * (from + kLane + 0.3f), kGround + 0.02f, 0.0f},
                           side > 0.0f ? -90.0f : 90.0f));
+    // Above the car's own end: the car or prop it stands against would hide it on the ground.
+    guide.Child(GuideMark("Stop" + end, "quad", {0.35f, 1.0f, 1.8f}, 0.95f,
+                          {side * (from - 0.3f), kAboveRoof, 0.0f}, 0.0f, 0xe0483a));
   }
   return guide;
 }

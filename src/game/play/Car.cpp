@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -33,6 +34,8 @@ constexpr float kPassedProgress = -10.0f;
 constexpr float kHonkDelay = 0.05f;
 constexpr float kMinFlickPixels = 1.0f;
 constexpr float kInstantSpeed = 1e6f;
+// Less room than half a cell before the nearest car or prop, and that end is blocked.
+constexpr float kLeastRoomToMove = 0.5f;
 const char* const kReactionClip = "YSelf";
 constexpr size_t kFrontEffectChild = 1;
 constexpr size_t kBackEffectChild = 2;
@@ -121,7 +124,16 @@ void Car::OnPointerDown(const engine::PointerEvent& event) {
   isDrag = true;
   launchedThisPress_ = false;
   downPos = engine::Vec3(event.position, 0.0f);
-  if (AxisGuide* guide = gameObject().GetComponentInChildren<AxisGuide>()) guide->Show();
+  ShowGuide();
+}
+
+void Car::ShowGuide() {
+  AxisGuide* guide = gameObject().GetComponentInChildren<AxisGuide>();
+  if (!guide) return;
+  // The guide's front is its own +x, which the car's turn may point either way along the axis.
+  const engine::Vec3 front = guide->transform().Rotation() * engine::Vec3(1, 0, 0);
+  const float frontSign = glm::dot(front, AxisDirection(carState)) >= 0.0f ? 1.0f : -1.0f;
+  guide->Show(IsEndBlocked(frontSign), IsEndBlocked(-frontSign));
 }
 
 engine::Vec2 Car::AxisOnScreen() {
@@ -269,10 +281,8 @@ void Car::BeHit(const engine::Vec3& direction) {
 // ---------------------------------------------------------------------------------------
 // Measurement
 
-bool Car::MeasureDirection(float sign, std::vector<engine::RaycastHit>& first,
-                           std::vector<engine::RaycastHit>& second,
-                           std::vector<std::string>& firstNames,
-                           std::vector<std::string>& secondNames, float& freeDistance) {
+void Car::CastAlong(float sign, std::vector<engine::RaycastHit>& first,
+                    std::vector<engine::RaycastHit>& second) {
   auto& physics = scene().System<engine::Physics>();
   engine::Vec3 position = transform().Position();
   engine::Vec3 direction = AxisDirection(carState) * sign;
@@ -280,6 +290,26 @@ bool Car::MeasureDirection(float sign, std::vector<engine::RaycastHit>& first,
                                                  : engine::Vec3(kRayLateralOffset, 0, 0);
   physics.RaycastAll({position + lateral, direction}, engine::Physics::kUnlimited, first);
   physics.RaycastAll({position - lateral, direction}, engine::Physics::kUnlimited, second);
+}
+
+bool Car::IsEndBlocked(float sign) {
+  std::vector<engine::RaycastHit> first, second;
+  CastAlong(sign, first, second);
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const auto* hits : {&first, &second})
+    for (const engine::RaycastHit& hit : *hits)
+      if (engine::Collider* collider = hit.collider.get();
+          collider &&
+          (collider->gameObject().CompareTag("Car") || collider->gameObject().CompareTag("Prop")))
+        nearest = std::min(nearest, hit.distance);
+  return nearest - static_cast<float>(carLenth) / 2.0f < kLeastRoomToMove;
+}
+
+bool Car::MeasureDirection(float sign, std::vector<engine::RaycastHit>& first,
+                           std::vector<engine::RaycastHit>& second,
+                           std::vector<std::string>& firstNames,
+                           std::vector<std::string>& secondNames, float& freeDistance) {
+  CastAlong(sign, first, second);
   RecordNames(first, firstNames);
   RecordNames(second, secondNames);
   // Nothing but the road ahead: the way out is free. Its distance is not worth keeping.

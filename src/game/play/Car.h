@@ -109,6 +109,14 @@ class Car : public engine::Component {
   void HandleContact(engine::Collider& other);
   // One back-off step against the way the car came from its rest place.
   engine::Vec3 BackOffStep() const;
+  // Shows the press guide, with each end marked free or blocked.
+  void ShowGuide();
+  // Casts the two measuring rays of one direction (sign +1 or -1 along the axis).
+  void CastAlong(float sign, std::vector<engine::RaycastHit>& first,
+                 std::vector<engine::RaycastHit>& second);
+  // Whether a car or a prop stands right against this end (sign as above), so that a flick
+  // that way goes nowhere.
+  bool IsEndBlocked(float sign);
   // Casts the two rays of one direction (sign +1 or -1 along the axis). True when the way
   // is free; otherwise freeDistance takes the room to the nearest obstacle, if any.
   bool MeasureDirection(float sign, std::vector<engine::RaycastHit>& first,

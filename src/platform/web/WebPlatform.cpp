@@ -183,8 +183,15 @@ void WebPlatform::SetHidden(bool hidden) {
   lastTick_ = emscripten_get_now();
 }
 
-void WebPlatform::Attach(Scene& scene) {
+// A CSS pixel of a phone's browser is the density-independent pixel of its touch screen, so
+// gestures take the same finger travel at any device pixel ratio.
+void WebPlatform::ShowCanvasSize(Scene& scene) const {
   scene.SetScreenSize(Vec2(size_));
+  scene.SetPixelsPerDp(static_cast<float>(size_.y) / cssSize_.y);
+}
+
+void WebPlatform::Attach(Scene& scene) {
+  ShowCanvasSize(scene);
   scene.application().platform = Name();
   scene.application().dataFolderWritten = [this] { dataFolder_.MarkWritten(); };
   scene.System<AudioSystem>().SetDevice(audio_.mixer());
@@ -209,7 +216,7 @@ float WebPlatform::NextDeltaTime() {
 bool WebPlatform::BeginFrame(Scene& scene, float& deltaTime) {
   scene.input().BeginFrame();
   FitCanvas();
-  scene.SetScreenSize(Vec2(size_));
+  ShowCanvasSize(scene);
   queue_.ApplyTo(scene.input());
   if (arrivals_) arrivals_->Look(scene.System<Resources>());
   deltaTime = NextDeltaTime();

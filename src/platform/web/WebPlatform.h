@@ -62,6 +62,8 @@ class WebPlatform : public Platform {
   bool CreateContext(std::string& error);
   void RegisterCallbacks();
   void FitCanvas();
+  // The canvas size and density, as the scene reads them.
+  void ShowCanvasSize(Scene& scene) const;
   float NextDeltaTime();
   void SetHidden(bool hidden);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "LotScenario.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MeshRenderer.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/play/TipManager.h"
@@ -173,6 +175,68 @@ TEST_F(LotScenario, CarStoppedByANeighbourBacksOffAndRestsBesideIt) {
   // Blocked ahead and free behind, a flick backwards drifts.
   Flick(a, {-20, 10});
   EXPECT_EQ(PlayedCount("carDrift"), drifts + 1);
+}
+
+// A stands with its +x end against B, and B with its +z end against an obstacle; both are
+// free at their other end.
+const std::vector<std::string> kPressedTogether = {
+    "#........#",  //
+    ".....#....",  //
+    ".....BB...",  //
+    "..AAABB...",  //
+    "..AAABB...",  //
+    "..........",  //
+    "..........",  //
+    "#........#",
+};
+
+// The guide's marks that show now, each as its name and the side of the car it lies on along
+// the car's axis (+1 or -1).
+std::vector<std::pair<std::string, int>> ShownMarks(const Car& car) {
+  const Vec3 axis = car.carState == CarState::X ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+  std::vector<std::pair<std::string, int>> shown;
+  for (engine::MeshRenderer* mark :
+       car.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    const std::string& name = mark->gameObject().name();
+    const bool guideMark =
+        name.starts_with("Lane") || name.starts_with("Arrow") || name.starts_with("Stop");
+    if (!guideMark || mark->material().color.a < 0.05f) continue;
+    const float side = glm::dot(mark->transform().Position() - car.transform().Position(), axis);
+    shown.emplace_back(name.substr(0, name.find_first_of("FB")), side > 0.0f ? 1 : -1);
+  }
+  std::sort(shown.begin(), shown.end());
+  return shown;
+}
+
+TEST_F(LotScenario, ThePressGuideMarksAnEndAgainstACarOrAPropAsBlocked) {
+  Load(kPressedTogether);
+  Car& b = CarAt(0);
+  Car& a = CarAt(1);
+  ASSERT_EQ(a.carState, CarState::X);
+  ASSERT_EQ(b.carState, CarState::Z);
+  using Marks = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    Car& car;
+    Marks shown;
+  } cases[] = {
+      {a, Marks{{"Arrow", -1}, {"Lane", -1}, {"Stop", 1}}},
+      {b, Marks{{"Arrow", -1}, {"Lane", -1}, {"Stop", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.car.gameObject().name());
+    EXPECT_TRUE(ShownMarks(c.car).empty()) << "unpressed, the guide is unseen";
+    Press(c.car);
+    game->RunSeconds(0.3f);
+    EXPECT_EQ(ShownMarks(c.car), c.shown);
+    Release();
+    game->RunSeconds(0.3f);
+    EXPECT_TRUE(ShownMarks(c.car).empty());
+  }
+  // Free both ways, a car shows both ways as free.
+  Load(kTwoCars);
+  Press(CarAt(0));
+  game->RunSeconds(0.3f);
+  EXPECT_EQ(ShownMarks(CarAt(0)), (Marks{{"Arrow", -1}, {"Arrow", 1}, {"Lane", -1}, {"Lane", 1}}));
 }
 
 }  // namespace
