@@ -1,10 +1,12 @@
-// Every screen of the game drawn at 540 x 960 the way a player reaches it, each checked for the
-// leftover it once showed (another screen's widgets behind it, marks drawn over each other, a
-// page dot that never lit, a clock that read "04:0"). The table runs once per language of
-// Languages(). With RENDER_SHOTS_DIR set the pictures are kept
-// as screen-NAME-LANGUAGE.png.
+// Every screen of the game drawn the way a player reaches it, each checked for the leftover it
+// once showed (another screen's widgets behind it, marks drawn over each other, a page dot that
+// never lit, a clock that read "04:0") and for every control and text of it lying inside the
+// window. The table runs once per language of Languages() and per window of Windows(): the
+// 540 x 960 portrait window, a phone of 9:21, and 16:9 and 21:9 landscape windows. With
+// RENDER_SHOTS_DIR set the pictures are kept as screen-NAME-LANGUAGE-WINDOW.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "OffscreenScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/meta/HousePage.h"
@@ -38,6 +41,9 @@ struct ScreenCase {
   std::function<void(ScreenShots&)> open;
   // The screen's own leftover check, beside the one every screen gets.
   std::function<void(ScreenShots&)> check;
+  // Parts of the screen that may lie beyond the window by design, by name: labels that follow
+  // something in the 3D scene, a drawer that slides in.
+  std::vector<std::string> outsideByDesign = {};
 };
 
 // Names the case in test output instead of dumping its bytes.
@@ -49,11 +55,39 @@ std::vector<std::string> Languages() {
   return {"zh", "en"};
 }
 
-class ScreenShots : public GameShotFixture,
-                    public ::testing::WithParamInterface<std::tuple<ScreenCase, std::string>> {
+struct Window {
+  std::string name;
+  glm::ivec2 size;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+  *out << window.name;
+}
+
+std::vector<Window> Windows() {
+  return {{"portrait", {540, 960}},
+          {"tall", {450, 1050}},
+          {"landscape", {1280, 720}},
+          {"wide", {1680, 720}}};
+}
+
+// Whether the widget belongs to a part whose place is not the window's: a scroll view's pages
+// lie beside it, and the screen may name parts of its own.
+bool OutsideByDesign(const engine::GameObject& widget, const std::vector<std::string>& parts) {
+  for (const engine::GameObject* o = &widget; o; o = o->Parent())
+    if (o->GetComponent<engine::ScrollRect>() ||
+        std::find(parts.begin(), parts.end(), o->name()) != parts.end())
+      return true;
+  return false;
+}
+
+class ScreenShots
+    : public GameShotFixture,
+      public ::testing::WithParamInterface<std::tuple<ScreenCase, std::string, Window>> {
  public:
   void SetUp() override {
     language_ = std::get<1>(GetParam());
+    screen_ = std::get<2>(GetParam()).size;
     GameShotFixture::SetUp();
   }
   UIManager& panels() { return *UIManager::Instance; }
@@ -118,6 +152,29 @@ class ScreenShots : public GameShotFixture,
     game_->RunFrames(10);
   }
 
+  // Every button and text the top screen shows lies inside the window.
+  void ExpectTheTopScreenInsideTheWindow(const std::vector<std::string>& outsideByDesign) {
+    BasePanel* top = panels().TopPanel();
+    ASSERT_NE(top, nullptr);
+    const PixelRect window{engine::Vec2(0.0f), engine::Vec2(screen_)};
+    int checked = 0;
+    auto expectInside = [&](engine::GameObject& widget) {
+      if (!widget.activeInHierarchy() || OutsideByDesign(widget, outsideByDesign)) return;
+      const PixelRect rect = RectOf(widget);
+      ++checked;
+      EXPECT_TRUE(rect.low.x >= window.low.x - 1.0f && rect.low.y >= window.low.y - 1.0f &&
+                  rect.high.x <= window.high.x + 1.0f && rect.high.y <= window.high.y + 1.0f)
+          << widget.name() << " of " << top->gameObject().name() << " lies at " << rect.low.x
+          << ", " << rect.low.y << " to " << rect.high.x << ", " << rect.high.y << " of a "
+          << screen_.x << " x " << screen_.y << " window";
+    };
+    for (engine::Button* button : top->gameObject().GetComponentsInChildren<engine::Button>())
+      expectInside(button->gameObject());
+    for (engine::Text* text : top->gameObject().GetComponentsInChildren<engine::Text>())
+      if (!text->text.empty()) expectInside(text->gameObject());
+    EXPECT_GT(checked, 0) << "no control of " << top->gameObject().name() << " was looked at";
+  }
+
   // No screen but the top one and the in-level screen at the bottom draws anything.
   void ExpectNoOtherScreenShows() {
     BasePanel* top = panels().TopPanel();
@@ -147,6 +204,7 @@ std::string TextOf(engine::GameObject& object) {
 
 const std::vector<ScreenCase>& Screens() {
   static const std::vector<ScreenCase> screens = {
+      {"in-level", [](ScreenShots&) {}, nullptr},
       {"win", [](ScreenShots& s) { s.OpenWin(); }, nullptr},
       {"win-after-treasure",
        [](ScreenShots& s) {
@@ -240,7 +298,8 @@ const std::vector<ScreenCase>& Screens() {
          s.game_->RunSeconds(1.0f);
        },
        nullptr},
-      {"house", [](ScreenShots& s) { s.OpenHouseWithAWait(); },
+      {"house",
+       [](ScreenShots& s) { s.OpenHouseWithAWait(); },
        [](ScreenShots& s) {
          auto& page = s.PanelOf<HousePage>(UIPanelType::HOUSE_PAGE);
          engine::GameObject& prompt = *page.tipTrans->Child(0)->Child(3);
@@ -248,26 +307,30 @@ const std::vector<ScreenCase>& Screens() {
          ASSERT_NE(label, nullptr);
          EXPECT_EQ(label->text, "04:00");
          EXPECT_TRUE(s.Shows(prompt));
-       }},
+       },
+       {"Tips", "Drawer"}},
   };
   return screens;
 }
 
-TEST_P(ScreenShots, ShowsNoLeftover) {
-  const auto& [screen, language] = GetParam();
+TEST_P(ScreenShots, ShowsWholeAndWithoutLeftover) {
+  const auto& [screen, language, window] = GetParam();
   screen.open(*this);
   if (HasFatalFailure()) return;
-  Shot("screen-" + screen.name + "-" + language);
-  if (screen.name != "house") ExpectNoOtherScreenShows();
+  Shot("screen-" + screen.name + "-" + language + "-" + window.name);
+  if (screen.name != "house" && screen.name != "in-level") ExpectNoOtherScreenShows();
+  ExpectTheTopScreenInsideTheWindow(screen.outsideByDesign);
   if (screen.check) screen.check(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenShots,
                          ::testing::Combine(::testing::ValuesIn(Screens()),
-                                            ::testing::ValuesIn(Languages())),
+                                            ::testing::ValuesIn(Languages()),
+                                            ::testing::ValuesIn(Windows())),
                          [](const auto& info) {
-                           std::string name =
-                               std::get<0>(info.param).name + "_" + std::get<1>(info.param);
+                           std::string name = std::get<0>(info.param).name + "_" +
+                                              std::get<1>(info.param) + "_" +
+                                              std::get<2>(info.param).name;
                            for (char& c : name)
                              if (c == '-') c = '_';
                            return name;

@@ -1,17 +1,22 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string_view>
 
 #include "engine/scene/FieldSet.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EnumField.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 void Canvas::DeclareFields(FieldSet& fields) {
   fields.Add("referenceResolution", referenceResolution);
+  AddEnumField(fields, "screenMatchMode", screenMatchMode,
+               std::array<std::string_view, 3>{"MatchWidthOrHeight", "Expand", "Shrink"});
   fields.Add("matchWidthOrHeight", matchWidthOrHeight);
   fields.Add("sortingOrder", sortingOrder);
 }
@@ -30,8 +35,18 @@ float Canvas::ScaleFactor() const {
   if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f ||
       referenceResolution.y <= 0.0f)
     return 1.0f;
-  const float widthLog = std::log2(screen.x / referenceResolution.x);
-  const float heightLog = std::log2(screen.y / referenceResolution.y);
+  const float widthRatio = screen.x / referenceResolution.x;
+  const float heightRatio = screen.y / referenceResolution.y;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+      return std::min(widthRatio, heightRatio);
+    case ScreenMatchMode::Shrink:
+      return std::max(widthRatio, heightRatio);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
+  const float widthLog = std::log2(widthRatio);
+  const float heightLog = std::log2(heightRatio);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(widthLog + (heightLog - widthLog) * match);
 }

@@ -8,11 +8,16 @@ namespace engine {
 
 // The root of a user-interface tree, laid out in canvas units and scaled to the screen.
 //
-// The scale factor blends the width and height ratios of the screen to the reference
-// resolution on a log scale: matchWidthOrHeight 0 follows the width, 1 the height, and the
-// default 0.5 takes their geometric mean, so a window of another aspect neither crops nor
-// shrinks the layout too much in either direction. The canvas is screen / scaleFactor canvas
-// units large, with its origin (the pivot) at the screen centre.
+// How the reference resolution is scaled to the screen is the screen match mode:
+// - MatchWidthOrHeight blends the width and height ratios of the screen to the reference on
+//   a log scale: matchWidthOrHeight 0 follows the width, 1 the height, 0.5 their geometric
+//   mean. A window of another aspect then crops the layout in one direction.
+// - Expand takes the smaller ratio, so the canvas is at least the reference resolution in
+//   both directions: every screen laid out for the reference shows whole in a window of any
+//   aspect, and the extra room goes to the side that is longer than the reference's.
+// - Shrink takes the larger ratio (the canvas at most the reference in both directions).
+// The canvas is screen / scaleFactor canvas units large, with its origin (the pivot) at the
+// screen centre.
 //
 // A canvas below another canvas is an ordinary widget; only root canvases map to the screen.
 // The root canvas keeps its own transform at the screen centre with the scale factor as its
@@ -25,7 +30,10 @@ class Canvas : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
   Vec2 referenceResolution{1080.0f, 1920.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.5f;
   // Root canvases with a higher order are drawn over, and hit before, lower ones.
   int sortingOrder = 0;

@@ -46,6 +46,32 @@ TEST(CanvasTest, ScalesReferenceResolutionToTheScreen) {
   }
 }
 
+TEST(CanvasTest, ExpandKeepsTheWholeReferenceInWindowsOfEveryAspect) {
+  using Mode = Canvas::ScreenMatchMode;
+  struct Case {
+    Vec2 screen;
+    Mode mode;
+    Vec2 canvasSize;
+  };
+  const Case cases[] = {
+      {{1080, 1920}, Mode::Expand, {1080, 1920}},
+      // 9:21 portrait: the width decides, the extra height is canvas room.
+      {{1080, 2520}, Mode::Expand, {1080, 2520}},
+      // 16:9 and 21:9 landscape: the height decides.
+      {{1280, 720}, Mode::Expand, {3413.3f, 1920}},
+      {{2520, 1080}, Mode::Expand, {4480, 1920}},
+      {{1280, 720}, Mode::Shrink, {1080, 607.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y);
+    Scene scene;
+    scene.SetScreenSize(c.screen);
+    Canvas& canvas = *scene.CreateObject("Canvas").AddComponent<Canvas>();
+    canvas.screenMatchMode = c.mode;
+    ExpectNear(canvas.Size(), c.canvasSize, 0.1f);
+  }
+}
+
 TEST(CanvasTest, CanvasOriginIsTheScreenCentre) {
   UiTestScene ui;
   const Mat4 toScreen = ui.canvas->CanvasToScreen();
