@@ -1,6 +1,6 @@
 // A desktop browser plays with the mouse as a phone plays with a finger: a click closes the
-// daily sign-in and a drag on level 1's car wins it, on a landscape window where the canvas
-// stands centred between bars (so page and canvas points differ).
+// daily sign-in and a drag on level 1's car wins it, on a landscape window that the game fills
+// (its screens laid out for the window's shape).
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -18,7 +18,8 @@ h.engineTest("a mouse click and a mouse drag play level 1", {timeout: 60000},
     const page = await browser.newPage(server.url, {width: 1000, height: 600});
     await h.waitForState(page, (s) => s.started && s.topPanel === "SignPage", 25, "the game");
     const box = await h.canvasBox(page);
-    assert.ok(box.x > 300, "the canvas is not centred between bars: " + JSON.stringify(box));
+    assert.deepEqual([Math.round(box.width), Math.round(box.height)], [1000, 600],
+                     "the canvas does not fill the window: " + JSON.stringify(box));
     await h.tap(page, "CloseBtn", {pointer: "mouse"});
     await h.waitForState(page, h.inLevel, 10, "the click to close the daily sign-in");
 
