@@ -14,9 +14,9 @@
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/play/HomePage.h"
-#include "game/play/LevelPicture.h"
 #include "game/play/PlayServices.h"
 #include "game/ui/UIManager.h"
+#include "support/LevelPicture.h"
 
 namespace render::testing {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/HouseData.h"
 #include "game/core/SaveStore.h"
-#include "engine/resources/Resources.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/ui/BasePanel.h"
