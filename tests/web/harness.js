@@ -20,8 +20,11 @@
 //                      unless one is given; browser.profile, browser.downloads (where
 //                      downloads land), browser.close() (also removes a fresh profile).
 //   const page = await browser.newPage(url?, {width, height, scale, initScript})  a page
-//                      on the browser's profile (a second one is a second tab or window);
-//                      initScript runs before the page's scripts in each of its documents.
+//                      on the browser's profile; initScript runs before the page's
+//                      scripts in each of its documents. A second page is a second tab
+//                      in Chromium and Firefox (the newest in front, the others hidden
+//                      until their page.show()) and a second window in WebKit (both
+//                      visible: its WebDriver cannot bring a tab to the front).
 //   page.goto(url)  page.reload()  page.evaluate(fn, ...args)  page.waitFor(fn, s, what)
 //   page.swipe(points, {pointer: "touch"|"mouse"})  page.screenshot(clip?) -> PNG bytes
 //   page.hide()  page.show()  (another tab in front, and back)  page.click(selector)
