@@ -18,11 +18,25 @@ const runs = Math.max(1, Number(process.env.UNPARK_RUNS) || 3);
 const kBytesPerMs = 1.6e6 / 8 / 1000;
 const kLatencyMs = 150;
 
-// A proxy that sends each answer 150 ms after it was asked for, through one shared link.
+// A proxy that answers each request 150 ms after it came, through one link of 1.6 Mbit/s that
+// the answers under way share in turns, as parallel downloads share a phone's connection.
 async function throttlingProxy(upstream) {
   const target = new URL(upstream);
-  let linkFreeAt = 0;
-  const sent = [];  // [time the bytes left, bytes]
+  const kPiece = 4096;
+  const sending = [];  // answers under way: {response, body, at}
+  const sent = [];     // [time the request came, bytes, path]
+  let pumping = false;
+  const pump = () => {
+    if (!sending.length) { pumping = false; return; }
+    pumping = true;
+    const answer = sending.shift();
+    const piece = answer.body.subarray(answer.at, answer.at + kPiece);
+    answer.at += piece.length;
+    sent.push([answer.asked, piece.length, answer.path]);
+    if (answer.at >= answer.body.length) answer.response.end(piece);
+    else { answer.response.write(piece); sending.push(answer); }
+    setTimeout(pump, piece.length / kBytesPerMs);
+  };
   const server = http.createServer((request, response) => {
     const asked = Date.now();
     const ask = http.request({host: target.hostname, port: target.port, path: request.url,
@@ -33,16 +47,8 @@ async function throttlingProxy(upstream) {
         response.writeHead(answer.statusCode, answer.headers);
         const body = Buffer.concat(chunks);
         if (!body.length) return response.end();
-        for (let at = 0; at < body.length; at += 16384) {
-          const piece = body.subarray(at, at + 16384);
-          linkFreeAt = Math.max(Date.now(), linkFreeAt) + piece.length / kBytesPerMs;
-          const leaves = linkFreeAt;
-          const last = at + 16384 >= body.length;
-          setTimeout(() => {
-            sent.push([Date.now(), piece.length]);
-            if (last) response.end(piece); else response.write(piece);
-          }, leaves - Date.now());
-        }
+        sending.push({response, body, at: 0, path: request.url, asked});
+        if (!pumping) pump();
       }, Math.max(0, asked + kLatencyMs - Date.now())));
     });
     ask.on("error", () => response.destroy());
@@ -51,15 +57,24 @@ async function throttlingProxy(upstream) {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     url: "http://127.0.0.1:" + server.address().port + "/",
+    // Bytes of the answers to the requests made until `time`.
     bytesUntil: (time) => sent.filter(([at]) => at <= time).reduce((sum, [, n]) => sum + n, 0),
-    reset: () => { sent.length = 0; linkFreeAt = 0; },
+    // kB by address for the requests made until `time`.
+    byPath(time) {
+      const paths = {};
+      for (const [at, n, path] of sent) if (at <= time) paths[path] = (paths[path] || 0) + n;
+      return Object.entries(paths).map(([path, n]) => path + " " + (n / 1e3).toFixed(1)).join(", ");
+    },
+    reset: () => { sent.length = 0; sending.length = 0; },
     stop: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }
 
 async function slowFirstVisit(folder) {
   const site = await h.serve(folder);
-  const proxy = await throttlingProxy(site.url);
+  // web/serve.js itself, as a player's host sends the site (the tests' proxy before it sends
+  // the page uncompressed).
+  const proxy = await throttlingProxy("http://127.0.0.1:" + site.serve.port + "/");
   const results = [];
   try {
     for (let i = 0; i < runs; ++i) {
@@ -73,8 +88,11 @@ async function slowFirstVisit(folder) {
         const s = await h.waitForState(page, (t) => t.started, 120, "the first frame");
         const origin = await page.evaluate(() => performance.timeOrigin);
         const phases = await page.evaluate(() => window.unparkPhases || {});
-        results.push({ms: s.firstFrameAt, bytes: proxy.bytesUntil(origin + s.firstFrameAt),
-                      phases});
+        // The page's clock and this one may differ by a few ms, and the later packs are asked
+        // for the moment the first frame is drawn: what was asked 100 ms before it counts.
+        const before = origin + s.firstFrameAt - 100;
+        results.push({ms: s.firstFrameAt, bytes: proxy.bytesUntil(before), phases,
+                      files: proxy.byPath(before)});
       } finally {
         await browser.close();
         h.removeFolder(profile);
@@ -92,7 +110,10 @@ function report(name, results) {
   const kb = results.map((r) => (r.bytes / 1e3).toFixed(0)).join(", ");
   console.log(name + ": first game frame after " + ms + " ms; " + kb +
               " kB came before it (1.6 Mbit/s, 150 ms a response, CPU 4x slower)");
-  for (const result of results) console.log("  stages (ms): " + JSON.stringify(result.phases));
+  for (const result of results) {
+    console.log("  stages (ms): " + JSON.stringify(result.phases));
+    console.log("  kB by file: " + result.files);
+  }
 }
 
 // A returning player after a deploy that changed one page file: the bytes the server sent

@@ -96,6 +96,10 @@ const stamp = (text) => text.split("@VERSION@").join(version)
   .replace(/@FILE:([A-Za-z0-9./-]+)@/g, (_, name) => {
     if (!files[name]) throw new Error("index.html names " + name + ", which the site does not have");
     return files[name];
+  })
+  .replace(/@PACK:([0-9]+)@/g, (_, index) => {
+    if (!packs[index]) throw new Error("index.html names pack " + index + ", which is not there");
+    return packs[index].url;
   });
 // Inside a <script>: "</" would end it early.
 const siteJson = JSON.stringify(Object.assign({version}, description)).replace(/<\//g, "<\\/");
