@@ -106,10 +106,16 @@ std::vector<solver::Cell> LotReader::WaitingCells() const {
 }
 
 std::string LotReader::Whereabouts() const {
+  // The cars on the road are what a stuck level is usually waiting for; of the cars still in
+  // the lot the first few are named, so a lot of a thousand cars gives a line, not a page.
+  constexpr int kNamedInLot = 8;
   std::string text;
+  int inLot = 0;
   for (int k = 0; k < lot_.CarCount(); ++k) {
     const Car* car = cars_[k].get();
     if (car && car->isPass) continue;
+    const bool onRoad = car && (car->moveInRoad || car->isInRoad);
+    if (car && !onRoad && ++inLot > kNamedInLot) continue;
     if (!text.empty()) text += "; ";
     text += CarName(k);
     if (!car) {
@@ -122,5 +128,7 @@ std::string LotReader::Whereabouts() const {
     std::snprintf(where, sizeof where, " (%.2f, %.2f, %.2f)", at.x, at.y, at.z);
     text += where;
   }
+  if (inLot > kNamedInLot)
+    text += "; and " + std::to_string(inLot - kNamedInLot) + " more in the lot";
   return text.empty() ? "every car has passed the exit" : text;
 }

@@ -44,7 +44,8 @@ class LotReader {
   // stand at the lot's edge until their drive begins.
   std::vector<solver::Cell> WaitingCells() const;
   // Where the cars that have not passed the exit are, for messages: "car 2 waits at the
-  // road (8.0, 0.5, -3.1)".
+  // road (8.0, 0.5, -3.1)". Every car on the road is named, of those in the lot the first
+  // eight and how many more.
   std::string Whereabouts() const;
 
  private:

@@ -18,6 +18,8 @@ constexpr float kRingWidth = 3.0f;
 constexpr float kLotHeight = 1.2f;
 // Each pass of the fit corrects size and centre; a handful lands within a pixel.
 constexpr int kFitPasses = 12;
+// Room beyond the farthest framed point, for what stands behind the lot.
+constexpr float kFarClipMargin = 1.25f;
 
 }  // namespace
 
@@ -29,6 +31,7 @@ void LotCamera::DeclareFields(engine::FieldSet& fields) {
 
 void LotCamera::Awake() {
   camera_ = gameObject().GetComponent<engine::Camera>();
+  if (camera_) farClip_ = camera_->farClip;
 }
 
 void LotCamera::LateUpdate() {
@@ -99,4 +102,14 @@ void LotCamera::Frame(float xMax, float yMax) {
                             offset.y / screen.y * 2.0f * depth * tanHalf, depth * (1.0f - ratio));
     t.SetPosition(t.Position() + rotation * move);
   }
+  ReachFarthest(points);
+}
+
+// The camera backs off far for the largest lots; what it frames must stay within its clip
+// range, or the far cars would be neither drawn nor pressed.
+void LotCamera::ReachFarthest(const std::vector<engine::Vec3>& points) {
+  float farthest = 0.0f;
+  for (const engine::Vec3& p : points)
+    farthest = std::max(farthest, glm::length(p - transform().Position()));
+  camera_->farClip = std::max(farClip_, farthest * kFarClipMargin);
 }

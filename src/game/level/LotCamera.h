@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -39,7 +40,9 @@ class LotCamera : public engine::Component {
 
  private:
   float CanvasScale() const;
+  void ReachFarthest(const std::vector<engine::Vec3>& points);
 
   engine::Camera* camera_ = nullptr;
+  float farClip_ = 0.0f;        // the camera's own, kept wherever the lot allows
   engine::Vec4 framed_{-1.0f};  // lot size and screen size of the last framing
 };

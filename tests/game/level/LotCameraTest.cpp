@@ -96,6 +96,33 @@ TEST_P(LotCameraFraming, FillsTheWidthClearOfTheButtons) {
   }
 }
 
+// Every corner of the lot and its road stays within the camera's clip range, up to the largest
+// lot a level image may hold: a far corner beyond it would be neither drawn nor pressed.
+TEST_P(LotCameraFraming, KeepsTheWholeLotWithinTheClipRange) {
+  GameHarness::Options options;
+  options.screen = GetParam().size;
+  GameHarness game(options);
+  ASSERT_TRUE(game.booted());
+  engine::Camera* camera = game.scene().MainCamera();
+  ASSERT_NE(camera, nullptr);
+  auto* framing = camera->gameObject().GetComponent<LotCamera>();
+  ASSERT_NE(framing, nullptr);
+  const float ownFarClip = camera->farClip;
+  for (const glm::ivec2 lot :
+       {glm::ivec2{6, 8}, glm::ivec2{12, 16}, glm::ivec2{32, 48}, glm::ivec2{64, 64}}) {
+    SCOPED_TRACE(testing::Message() << lot.x << " x " << lot.y);
+    framing->Frame(lot.x - 1.0f, lot.y - 1.0f);
+    for (const engine::Vec3& corner : LotCamera::RingCorners(lot.x - 1.0f, lot.y - 1.0f)) {
+      const engine::Vec3 onScreen = camera->WorldToScreenPoint(corner);
+      EXPECT_GT(onScreen.z, camera->nearClip);
+      EXPECT_LT(onScreen.z, camera->farClip);
+    }
+    if (lot.x <= 12) {
+      EXPECT_EQ(camera->farClip, ownFarClip) << "the game's own lots keep the camera as it is";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Portrait, LotCameraFraming,
     testing::Values(Screen{"Phone16x9", {540, 960}}, Screen{"Phone18x9", {540, 1080}},
