@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "JsonStyle.h"
+#include "storage/InputFile.h"
 
 namespace {
 
-bool ReadAll(const std::filesystem::path& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+// The file as it is on disk, read no further than one byte past what it should hold: a larger
+// file differs anyway, and a FIFO or a folder in its place is never waited on or read. Why it
+// cannot be compared, or empty.
+std::string ReadAtMost(const std::filesystem::path& file, std::size_t expected,
+                       std::string& bytes) {
+  auto read = InputFile::Read(file, expected + 1, "the generated file");
+  if (!read) return read.error;
+  bytes.assign(read.value->begin(), read.value->end());
+  return {};
 }
 
 }  // namespace
@@ -53,8 +57,12 @@ std::vector<std::string> TemplateSet::Check(
   std::vector<std::string> problems;
   for (const File& file : files_) {
     std::string existing;
-    if (!ReadAll(root / file.path, existing))
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(root / file.path, error)))
       problems.push_back(file.path + ": missing");
+    else if (std::string problem = ReadAtMost(root / file.path, file.bytes.size(), existing);
+             !problem.empty())
+      problems.push_back(problem);
     else if (existing != file.bytes)
       problems.push_back(file.path + ": differs from the generator's output");
   }
