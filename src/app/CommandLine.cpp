@@ -41,7 +41,10 @@ std::string UsageText() {
          "                        folder must hold no save files)\n"
          "  --assets DIR          the game's resources\n"
          "  --seed S              seed of the random generator\n"
-         "  --size WxH            window size in pixels (default 540x960)\n"
+         "  --size WxH            window size in pixels (default 540x960, smaller where\n"
+         "                        that does not fit the display)\n"
+         "  --fps N               frames a second where the display does not pace them\n"
+         "                        (default: the display's refresh rate, else 60)\n"
          "  --screenshot FILE     write a PNG of the last frame and exit\n"
          "  --lang zh|en          the screens' language (default: zh for a Chinese locale,\n"
          "                        en for any other, zh when the locale names none)\n"
@@ -118,7 +121,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
        }},
       {"--size",
        [&](const std::string& v) {
+         cl.sizeGiven = true;
          return ParseSize(v, cl.width, cl.height) ? "" : "WIDTHxHEIGHT between 64 and 8192";
+       }},
+      {"--fps",
+       [&](const std::string& v) {
+         return ParseNumber(v, cl.fps) && cl.fps >= 1 && cl.fps <= 1000
+                    ? ""
+                    : "a number of frames a second from 1 to 1000";
        }},
       {"--screenshot",
        [&](const std::string& v) {

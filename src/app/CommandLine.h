@@ -22,6 +22,8 @@ struct CommandLine {
   bool seedGiven = false;
   int width = 540;
   int height = 960;
+  bool sizeGiven = false;  // --size: the window keeps that size whatever the display
+  int fps = 0;             // frames a second where the display does not pace them; 0: its rate
   std::string screenshot;
   std::string language;  // "zh" or "en"; "" follows the locale
 };

@@ -45,6 +45,8 @@ std::unique_ptr<engine::Platform> MakePlatform(const unpark::CommandLine& cl, st
   engine::SdlOptions window;
   window.width = cl.width;
   window.height = cl.height;
+  window.fitToDisplay = !cl.sizeGiven;
+  window.fps = cl.fps;
   window.screenshot = cl.screenshot;
   window.screenshotFrame = cl.frames > 0 ? cl.frames : 1;
   const char* stats = std::getenv("UNPARK_RENDER_STATS");

@@ -8,10 +8,10 @@ namespace unpark {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-  const auto r =
-      ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/a",
-                        "--seed", "7", "--autoplay", "3", "--size", "1080x1920", "--screenshot",
-                        "shot.png", "--monkey", "40", "--level", "103"});
+  const auto r = ParseCommandLine(
+      {"--headless", "--frames", "120",        "--data-dir", "/tmp/d", "--assets",  "/a",
+       "--seed",     "7",        "--autoplay", "3",          "--size", "1080x1920", "--screenshot",
+       "shot.png",   "--monkey", "40",         "--level",    "103",    "--fps",     "30"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& cl = *r.options;
   EXPECT_TRUE(cl.headless);
@@ -25,7 +25,16 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(cl.startLevel, 103);
   EXPECT_EQ(cl.width, 1080);
   EXPECT_EQ(cl.height, 1920);
+  EXPECT_TRUE(cl.sizeGiven);
   EXPECT_EQ(cl.screenshot, "shot.png");
+  EXPECT_EQ(cl.fps, 30);
+}
+
+TEST(CommandLineTest, WithoutFlagsTheWindowFitsTheDisplayAtItsRefreshRate) {
+  const auto r = ParseCommandLine({});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_FALSE(r.options->sizeGiven);
+  EXPECT_EQ(r.options->fps, 0);
 }
 
 TEST(CommandLineTest, BadInputNamesTheFlag) {
@@ -46,6 +55,9 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
       {{"--level", "0"}, "--level expects a level number"},
       {{"--lang", "fr"}, "zh or en"},
       {{"--lang"}, "--lang needs a value"},
+      {{"--fps", "0"}, "--fps expects a number of frames a second"},
+      {{"--fps", "1001"}, "--fps"},
+      {{"--fps", "sixty"}, "'sixty'"},
   };
   for (const auto& c : cases) {
     const auto r = ParseCommandLine(c.args);

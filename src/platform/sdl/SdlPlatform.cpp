@@ -1,13 +1,16 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "platform/sdl/WindowFit.h"
 #include "render/Gl.h"
 #include "render/ScreenCapture.h"
 
@@ -62,12 +65,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
 bool SdlPlatform::CreateWindowAndContext(int samples) {
   RequestContext(samples);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_ = SDL_CreateWindow("Unpark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width, options_.height, flags);
+  const glm::ivec2 size = FirstWindowSize();
+  window_ = SDL_CreateWindow("Unpark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (context_) return true;
   DestroyWindowAndContext();
   return false;
+}
+
+glm::ivec2 SdlPlatform::FirstWindowSize() const {
+  const glm::ivec2 wanted(options_.width, options_.height);
+  SDL_Rect usable{0, 0, 0, 0};
+  // The window opens centred on the first display.
+  if (!options_.fitToDisplay || SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
+  return WindowFit::FirstWindow(wanted, {usable.w, usable.h});
 }
 
 void SdlPlatform::DestroyWindowAndContext() {
@@ -88,6 +100,8 @@ bool SdlPlatform::OpenWindow(std::string& error) {
   }
   // A measured run asks what the machine can draw, so it does not wait for the display.
   SDL_GL_SetSwapInterval(options_.reportStats ? 0 : 1);
+  const bool runsFlatOut = options_.reportStats || !options_.screenshot.empty();
+  pacer_ = FramePacer(runsFlatOut ? 0.0 : PacedRate());
   renderer_ = std::make_unique<render::Renderer>(std::string());
   if (!renderer_->Valid()) {
     error = "the graphics driver refused the renderer's shaders (see the log)";
@@ -276,6 +290,24 @@ void SdlPlatform::EndFrame(Scene& scene) {
   if (options_.reportStats) stats_.FrameDrawn(drawn);
   if (!options_.screenshot.empty() && frame_ == options_.screenshotFrame) TakeScreenshot(scene);
   SDL_GL_SwapWindow(window_);
+  PaceFrame();
+}
+
+double SdlPlatform::PacedRate() const {
+  constexpr int kUnknownRefreshRate = 60;
+  if (options_.fps > 0) return options_.fps;
+  SDL_DisplayMode mode;
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return kUnknownRefreshRate;
+}
+
+void SdlPlatform::PaceFrame() {
+  const double now =
+      static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+  const double wait = pacer_.WaitAfterFrame(now);
+  if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void SdlPlatform::TakeScreenshot(Scene& scene) {

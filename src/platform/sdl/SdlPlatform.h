@@ -10,6 +10,7 @@
 
 #include "engine/app/Platform.h"
 #include "engine/base/Math.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/RunStats.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "render/Renderer.h"
@@ -19,6 +20,12 @@ namespace engine {
 struct SdlOptions {
   int width = 540;  // window size in screen points; portrait by default
   int height = 960;
+  // Whether the size may shrink to fit the display it opens on (a size asked for by name is
+  // kept as it is).
+  bool fitToDisplay = false;
+  // Frames a second where the swap does not wait for the display; 0: the display's refresh
+  // rate, 60 where it reports none.
+  int fps = 0;
   // Writes the frame numbered screenshotFrame (from 1) to this PNG and ends the run.
   std::string screenshot;
   long screenshotFrame = 1;
@@ -34,6 +41,10 @@ struct SdlOptions {
 // The clock follows the wall clock, at most a tenth of a second per frame, and stands still
 // while the window is minimised. A screenshot run steps exactly 1/60 s per frame so that the
 // same command always takes the same picture.
+//
+// Frames wait for the display's vertical sync; where the swap returns at once all the same,
+// the platform holds each frame to the display's refresh rate (or SdlOptions::fps), so an idle
+// game does not keep the processor busy. Screenshot and measured runs go as fast as they can.
 class SdlPlatform : public Platform {
  public:
   // Opens the window and its context; null with the reason when there is no display or GL.
@@ -57,6 +68,8 @@ class SdlPlatform : public Platform {
   explicit SdlPlatform(SdlOptions options) : options_(std::move(options)) {}
   bool OpenWindow(std::string& error);
   bool CreateWindowAndContext(int samples);
+  // The size the window opens at (see SdlOptions::fitToDisplay).
+  glm::ivec2 FirstWindowSize() const;
   void DestroyWindowAndContext();
   void HandleEvent(Scene& scene, const SDL_Event& event);
   void HandleKey(Scene& scene, SDL_Keycode key);
@@ -65,6 +78,9 @@ class SdlPlatform : public Platform {
   Vec2 FingerPoint(float normalizedX, float normalizedY) const;
   float NextDeltaTime();
   void TakeScreenshot(Scene& scene);
+  // The rate frames are held to: the one asked for, or the display's.
+  double PacedRate() const;
+  void PaceFrame();
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
@@ -72,6 +88,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<render::Renderer> renderer_;
   SdlAudioOutput audio_;
   RunStats stats_;
+  FramePacer pacer_;
   bool minimised_ = false;
   std::optional<SDL_FingerID> finger_;  // the touch that drives the pointer
   std::optional<SDL_Rect> windowed_;    // where the window was, while it fills the screen
