@@ -1,7 +1,8 @@
 // The page around the game: starts it with the URL's options, keeps the save folder in
-// IndexedDB, turns the browser's back gesture into the game's back key, shows the download's
-// progress, moves progress in and out as files, and offers window.unpark to the page's host
-// and to tests.
+// IndexedDB (saves.js) for the one tab that plays the progress (progress-owner.js), turns the
+// browser's back gesture into the game's back key, shows the download's progress, moves
+// progress in and out as files, speaks the player's language (page-text.js), and offers
+// window.unpark to the page's host and to tests.
 (function () {
   "use strict";
 
@@ -11,29 +12,32 @@
   const canvas = $("canvas");
   const dataFolder = "/data";
   const saveFiles = ["Car.bin", "House.bin"];
+  const text = window.unparkText;
 
   const page = {
     started: false,  // the game's first frame has run
     ended: null,     // the game's exit code once it has ended
     failed: null,    // why the game could not start
-    storage: "pending",  // "indexeddb", "unavailable" (progress lasts until the page closes),
-                         // or "test run" (?level: a fresh progress in memory)
-    dataSaved: null,     // when the save folder last reached IndexedDB (ms since 1970)
     firstFrameAt: null,  // ms after navigation start
+    // "playing", "elsewhere" (another tab plays the progress; this one waits to be asked),
+    // "stopped" (the progress went to another tab)
+    ownership: "pending",
+    persistent: null,    // whether the browser keeps the site's storage for good, once known
   };
 
-  function fail(text) {
-    page.failed = text;
+  function fail(message) {
+    page.failed = message;
     $("loader").hidden = true;
-    $("failure-text").textContent = text;
+    $("elsewhere").hidden = true;
+    $("failure-text").textContent = message;
     $("failure").hidden = false;
-    console.error("unpark: " + text);
+    console.error("unpark: " + message);
   }
 
   let noticeTimer = 0;
-  function notice(text, seconds) {
+  function notice(message, seconds) {
     const box = $("notice");
-    box.textContent = text;
+    box.textContent = message;
     box.hidden = false;
     clearTimeout(noticeTimer);
     if (seconds) noticeTimer = setTimeout(() => { box.hidden = true; }, seconds * 1000);
@@ -54,79 +58,137 @@
       ? value : null;
   }
 
+  // The URL's options as the game's command line. The game checks each value and leaves out,
+  // with a warning on the console, any it does not take, so a link never stops the game.
   function gameArguments() {
     const args = [];
     const number = (name) => {
       const value = params.get(name);
-      return value !== null && /^[0-9]+$/.test(value) ? value : null;
+      if (value === null) return null;
+      if (/^[0-9]+$/.test(value)) return value;
+      console.warn("unpark: ?" + name + "=" + value + " is not a number; the option is ignored");
+      return null;
     };
     if (number("autoplay")) args.push("--autoplay", number("autoplay"));
     if (testLevel()) args.push("--level", testLevel());
     if (number("seed")) args.push("--seed", number("seed"));
     if (number("frames")) args.push("--frames", number("frames"));
     if (params.get("fixed") === "1") args.push("--fixed-step");
-    // The game names the languages it has; without ?lang it follows the browser's.
-    const lang = params.get("lang");
-    if (lang) args.push("--lang", lang);
+    // The page and the game speak one language, the page's choice.
+    args.push("--lang", text.language);
     return args;
   }
 
-  // ---- Saves: the data folder lives in IndexedDB between visits.
+  // ---- Saves: the data folder lives in IndexedDB between visits, played by one tab at a time.
 
-  function storageUnavailable(why) {
-    page.storage = "unavailable";
-    console.warn("unpark: progress cannot be stored in this browser: " + why);
-    notice("This browser does not let the game store anything (private browsing?): you can " +
-           "play, but your progress is lost when the page closes.", 12);
+  const owner = window.unparkProgressOwner({onStop: stopPlaying});
+  const saves = window.unparkSaves({
+    folder: dataFolder,
+    owner,
+    onProblem: (key) => notice(text.get(key), 12),
+    onSuperseded: () => stopPlaying("taken"),
+  });
+
+  function showElsewhere(title, body, button) {
+    $("elsewhere-title").textContent = text.get(title);
+    $("elsewhere-text").textContent = text.get(body);
+    $("elsewhere-play").textContent = text.get(button);
+    $("elsewhere-play").disabled = false;
+    $("elsewhere").hidden = false;
+    $("loader").hidden = true;
+    $("menu").hidden = true;
+    $("menu-button").hidden = true;
   }
 
-  // Runs as soon as the game's script has run, so that IndexedDB is read while the game's
-  // files are still coming (the game starts once both are there).
-  function mountDataFolder() {
-    if (page.failed) return;
-    const FS = Module.FS;
-    FS.mkdir(dataFolder);
-    if (testLevel()) {
-      page.storage = "test run";
-      return;
-    }
-    let indexedDbThere = false;
-    try { indexedDbThere = !!window.indexedDB; } catch (error) { indexedDbThere = false; }
-    if (!indexedDbThere) {
-      storageUnavailable("there is no IndexedDB");
-      return;
-    }
-    FS.mount(Module.IDBFS, {}, dataFolder);
-    Module.addRunDependency("unpark-saves");
-    let answered = false;
-    const done = (error) => {
-      if (answered) return;
-      answered = true;
-      if (error) storageUnavailable(String(error && (error.message || error.name) || error));
-      else page.storage = "indexeddb";
-      Module.removeRunDependency("unpark-saves");
-    };
-    // Some browsers never answer in private mode: the game starts without storage then.
-    setTimeout(() => done("IndexedDB did not answer"), 5000);
-    try { FS.syncfs(true, done); } catch (error) { done(error); }
+  // Resolves once this tab plays the progress: at once when no other tab does, else when the
+  // player chose to play here and the other tab has handed it over. A page reloaded from the
+  // "Play here again" button takes it over straight away.
+  async function ownProgress() {
+    let takeOver = false;
+    try {
+      takeOver = sessionStorage.getItem("unpark-take-over") === "1";
+      sessionStorage.removeItem("unpark-take-over");
+    } catch (error) { /* no session storage: ask as on any start */ }
+    if (takeOver) await owner.takeOver();
+    else if (!(await owner.claim())) await playHereWhenAsked();
+    page.ownership = "playing";
+    $("elsewhere").hidden = true;
+    if (!page.started && !page.failed) $("loader").hidden = false;
   }
 
-  let writing = false;
-  let writeAgain = false;
-  function writeBack() {
-    if (page.storage !== "indexeddb") return;
-    if (writing) { writeAgain = true; return; }
-    writing = true;
-    Module.FS.syncfs(false, (error) => {
-      writing = false;
-      if (error) {
-        notice("Your progress could not be stored in this browser: " + error, 8);
-        console.error("unpark: storing the save folder failed: " + error);
-      } else {
-        page.dataSaved = Date.now();
-      }
-      if (writeAgain) { writeAgain = false; writeBack(); }
+  function playHereWhenAsked() {
+    page.ownership = "elsewhere";
+    showElsewhere("page.elsewhere.title", "page.elsewhere.text", "page.elsewhere.playHere");
+    return new Promise((resolve) => {
+      $("elsewhere-play").onclick = async () => {
+        $("elsewhere-play").disabled = true;
+        $("elsewhere-text").textContent = text.get("page.elsewhere.waiting");
+        await owner.takeOver();
+        resolve();
+      };
     });
+  }
+
+  // Another tab plays the progress now: "handover" when it asked (this tab stores first), or
+  // "taken" when it did not wait (this tab stores nothing over what it plays).
+  async function stopPlaying(reason) {
+    if (page.ownership === "stopped") return;
+    page.ownership = "stopped";
+    if (window.Module && Module.pauseMainLoop && page.started) Module.pauseMainLoop();
+    if (reason === "handover") {
+      await saves.store();
+      owner.release();
+    }
+    showElsewhere("page.movedAway.title",
+                  reason === "handover" ? "page.movedAway.stored" : "page.movedAway.taken",
+                  "page.movedAway.playHere");
+    $("elsewhere-play").onclick = () => {
+      try { sessionStorage.setItem("unpark-take-over", "1"); } catch (error) { /* asks again */ }
+      location.reload();
+    };
+  }
+
+  // The browser may clear a site's storage after a long time without a visit. Once a level is
+  // won (or the game is installed) the player has something to lose: the page asks to keep it,
+  // and where the browser will not, reminds the player once that progress can be saved to files.
+  let askedToKeep = false;
+  async function keepStorage(levelAtStart) {
+    if (askedToKeep || saves.state !== "indexeddb" || !navigator.storage ||
+        typeof navigator.storage.persist !== "function")
+      return;
+    const installed = window.matchMedia && matchMedia("(display-mode: standalone)").matches;
+    const game = window.unpark.state();
+    if (!installed && !(game.level > levelAtStart)) return;
+    askedToKeep = true;
+    try {
+      page.persistent = (await navigator.storage.persisted()) || (await navigator.storage.persist());
+    } catch (error) {
+      console.warn("unpark: the browser did not answer whether it keeps the progress: " + error);
+      return;
+    }
+    if (!page.persistent) remindToExportOnce();
+  }
+
+  function remindToExportOnce() {
+    try {
+      if (localStorage.getItem("unpark-export-reminded")) return;
+      localStorage.setItem("unpark-export-reminded", "1");
+    } catch (error) {
+      return;  // nowhere to remember it: better no reminder than one on every visit
+    }
+    notice(text.get("page.exportReminder"), 12);
+  }
+
+  async function showPersistence() {
+    if (saves.state === "indexeddb" && page.persistent === null && navigator.storage &&
+        typeof navigator.storage.persisted === "function") {
+      try { page.persistent = await navigator.storage.persisted(); } catch (error) { /* unknown */ }
+    }
+    const key = saves.state === "test run" ? "page.menu.testRun"
+      : saves.state !== "indexeddb" ? "page.menu.notStored"
+      : page.persistent ? "page.menu.persistent" : "page.menu.notPersistent";
+    $("menu-storage").textContent = text.get(key);
+    $("menu-storage").className = page.persistent || saves.state === "test run" ? "" : "bad";
   }
 
   // ---- Export and import of the two save files.
@@ -152,12 +214,11 @@
     const FS = Module.FS;
     const missing = saveFiles.filter((name) => !FS.analyzePath(dataFolder + "/" + name).exists);
     if (missing.length) {
-      menuStatus("Nothing is saved yet (" + missing.join(", ") + " missing): play a level first.",
-                 true);
+      menuStatus(text.get("page.export.nothing"), true);
       return false;
     }
     for (const name of saveFiles) download(name, FS.readFile(dataFolder + "/" + name));
-    menuStatus("Saved Car.bin and House.bin to your downloads.");
+    menuStatus(text.get("page.export.done"));
     return true;
   }
 
@@ -181,20 +242,24 @@
   }
 
   // Resolves with "" once both files are in place (the page then restarts the game on them),
-  // or with the reason nothing was changed.
+  // or with the reason nothing was changed, in the player's words; the save reader's own
+  // account of a refused file goes to the console.
   async function importSaves(files) {
     const chosen = {};
     for (const file of files) {
-      if (file.size > 16 * 1024 * 1024) return file.name + " is far too large to be a save file.";
+      if (file.size > 16 * 1024 * 1024) return text.get("page.import.tooLarge", file.name);
       const bytes = new Uint8Array(await file.arrayBuffer());
       const checked = checkSave(bytes);
-      if (checked.error) return file.name + " was refused: " + checked.error + ".";
-      if (chosen[checked.kind]) return "Two of the files are " + checked.kind + " files.";
+      if (checked.error) {
+        console.warn("unpark: " + file.name + " was refused: " + checked.error);
+        return text.get(checked.damaged ? "page.import.damaged" : "page.import.notSave",
+                        file.name);
+      }
+      if (chosen[checked.kind]) return text.get("page.import.sameKind", checked.kind);
       chosen[checked.kind] = bytes;
     }
     const missing = saveFiles.filter((name) => !chosen[name]);
-    if (missing.length)
-      return "Choose both files, Car.bin and House.bin (missing: " + missing.join(", ") + ").";
+    if (missing.length) return text.get("page.import.missing", missing.join(", "));
     // The game must not save over the loaded files before it restarts on them.
     Module.pauseMainLoop();
     const play = chosen["Car.bin"];
@@ -202,20 +267,17 @@
     const error = withBytes([play, house], ([playAt, houseAt]) => Module.UTF8ToString(
       Module._unpark_import_saves(playAt, play.length, houseAt, house.length)));
     if (error) {
+      console.warn("unpark: the imported files were not written: " + error);
       Module.resumeMainLoop();
-      return "Nothing was changed: " + error + ".";
+      return text.get("page.import.failed");
     }
-    if (page.storage === "indexeddb") {
-      await new Promise((resolve) => Module.FS.syncfs(false, (e) => {
-        if (!e) page.dataSaved = Date.now();
-        resolve();
-      }));
+    if (saves.state === "indexeddb") {
+      await saves.store();
       location.reload();
     } else {
       // Nowhere to keep them across a reload: the loaded progress plays until the page closes.
       Module.resumeMainLoop();
-      return "Loaded, but this browser cannot store them: restart the game from this page " +
-             "and the progress is gone.";
+      return text.get("page.import.notStored");
     }
     return "";
   }
@@ -223,7 +285,10 @@
   function openMenu(open) {
     $("menu").hidden = !open;
     $("menu-button").setAttribute("aria-expanded", String(open));
-    if (open) menuStatus("");
+    if (open) {
+      menuStatus("");
+      showPersistence();
+    }
   }
 
   function wireMenu() {
@@ -234,7 +299,7 @@
       const files = Array.from(event.target.files || []);
       event.target.value = "";
       if (!files.length) return;
-      menuStatus("Checking the files…");
+      menuStatus(text.get("page.import.checking"));
       const problem = await importSaves(files);
       if (problem) menuStatus(problem, true);
     });
@@ -259,15 +324,15 @@
 
   // ---- Start.
 
-  function progress(text) {
-    const match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+  function progress(status) {
+    const match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(status || "");
     if (match) {
       const share = Math.min(100, Math.round(100 * Number(match[1]) / Math.max(1, Number(match[2]))));
       $("loader-bar").style.width = share + "%";
       $("loader").setAttribute("aria-valuenow", String(share));
-      $("loader-text").textContent = "Downloading the car park… " + share + "%";
-    } else if (text) {
-      $("loader-text").textContent = text.replace(/\.\.\.$/, "…");
+      $("loader-text").textContent = text.get("page.downloading", share);
+    } else if (status) {
+      $("loader-text").textContent = text.get("page.loading");
     }
   }
 
@@ -276,9 +341,10 @@
     const percent = Math.round(100 * share);
     $("loader-bar").style.width = percent + "%";
     $("loader").setAttribute("aria-valuenow", String(percent));
-    $("loader-text").textContent = "Downloading the car park… " + percent + "%";
+    $("loader-text").textContent = text.get("page.downloading", percent);
   }
 
+  let levelAtStart = 0;
   function started() {
     phase("firstFrame");
     unparkLoader.fetchBackground();
@@ -288,12 +354,20 @@
     $("loader").hidden = true;
     $("menu-button").hidden = false;
     canvas.focus();
+    levelAtStart = window.unpark.state().level || 0;
+    keepStorage(levelAtStart);
+  }
+
+  // The game changed its save folder.
+  function dataWritten() {
+    saves.changed();
+    if (page.started) keepStorage(levelAtStart);
   }
 
   function ended(code) {
     page.ended = code;
     console.log("unpark: the game ended with code " + code);
-    writeBack();
+    saves.storePending();
     // A test or demo run stops on its last frame; a player who quit sees a way back in.
     if (!params.has("autoplay") && !params.has("frames")) {
       $("ended").hidden = false;
@@ -310,7 +384,7 @@
   function registerServiceWorker() {
     if (!hasWorker) return;
     navigator.serviceWorker.addEventListener("controllerchange", () => {
-      if (!firstVisit) notice("A new version of Unpark is ready: reload the page to play it.", 10);
+      if (!firstVisit) notice(text.get("page.update"), 10);
     });
     navigator.serviceWorker.register("sw.js").catch((error) => {
       console.warn("unpark: no offline play: " + error);
@@ -322,9 +396,7 @@
   const phase = (name) => { phases[name] = Math.round(performance.now()); };
 
   function noWebGl2() {
-    fail("Unpark draws with WebGL 2, which this browser does not offer or has switched off. " +
-         "Try an up-to-date Chrome, Firefox, Safari or Edge, and check that hardware " +
-         "acceleration is on.");
+    fail(text.get("page.noWebGl"));
   }
 
   // The first WebGL context of a page is slow to make (tens of ms, hundreds on a busy
@@ -349,38 +421,46 @@
       noWebGl2();
       return;
     }
+    // The progress is read once this tab plays it and once the game's memory exists, whichever
+    // comes last; the game's files download meanwhile.
+    const testRun = testLevel() !== null;
+    const ownership = testRun ? Promise.resolve() : ownProgress();
     window.Module = {
       canvas: canvas,
       arguments: gameArguments(),
       preInit: [() => {
         probeWebGl();
         unparkLoader.mountFirstPack(Module);
-        mountDataFolder();
+        saves.mount(Module, {testRun});
       }],
       preRun: [() => {
+        saves.load(Module, ownership);
         phase("downloaded");
         // Nothing is left to show progress for; without a status callback the game also
         // starts at once instead of after two timer rounds.
         Module.setStatus = null;
       }],
-      print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
+      print: (line) => console.log(line),
+      printErr: (line) => console.warn(line),
       setStatus: progress,
       locateFile: unparkLoader.locateFile,
       instantiateWasm: unparkLoader.instantiateWasm,
       unparkFailed: fail,
       unparkEnded: ended,
-      unparkWriteBack: writeBack,
+      unparkDataWritten: dataWritten,
+      unparkStorePending: () => saves.storePending(),
       onRuntimeInitialized: () => {
         if (page.failed) return;
         phase("runtime");
         requestAnimationFrame(() => requestAnimationFrame(started));
       },
-      onAbort: (what) => fail("The game stopped unexpectedly (" + what + "). Reload to play on."),
+      onAbort: (what) => {
+        console.error("unpark: the game stopped: " + what);
+        fail(text.get("page.stoppedUnexpectedly"));
+      },
     };
     unparkLoader.begin(showProgress);
-    unparkLoader.loadScript(() => fail("The game's files could not be downloaded. Check the " +
-                                       "connection and reload."));
+    unparkLoader.loadScript(() => fail(text.get("page.downloadFailed")));
   }
 
   window.unpark = {
@@ -390,8 +470,10 @@
       const game = page.started && window.Module && Module._unpark_state
         ? JSON.parse(Module.UTF8ToString(Module._unpark_state())) : {};
       return Object.assign(game, {
-        started: page.started, ended: page.ended, failed: page.failed, storage: page.storage,
-        dataSaved: page.dataSaved, firstFrameAt: page.firstFrameAt,
+        started: page.started, ended: page.ended, failed: page.failed, storage: saves.state,
+        dataSaved: saves.dataSaved, unstored: saves.unstored(), firstFrameAt: page.firstFrameAt,
+        ownership: page.ownership,
+        persistent: page.persistent,
       });
     },
     // The host's answer to a request, by the receiver's method name.
@@ -412,10 +494,14 @@
   };
 
   // The page may close without another chance to store what was saved.
-  window.addEventListener("pagehide", () => { if (page.started) writeBack(); });
+  window.addEventListener("pagehide", () => { if (page.started) saves.storePending(); });
+  // A page brought back from the browser's back-forward cache holds the progress as it was
+  // when it was left, maybe older than what another visit stored since: it starts afresh.
+  window.addEventListener("pageshow", (event) => { if (event.persisted) location.reload(); });
   document.addEventListener("contextmenu", (event) => event.preventDefault());
   document.addEventListener("gesturestart", (event) => event.preventDefault());
   $("play-again").addEventListener("click", () => location.reload());
+  text.apply(document);
   wireMenu();
   wireBackGesture();
   // ?host=example plays against the example host, to see the host contract at work.

@@ -165,6 +165,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   return {cl, ""};
 }
 
+std::vector<std::string> WithoutRefusedOptions(const std::vector<std::string>& args,
+                                               std::vector<std::string>& refused) {
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < args.size();) {
+    // An option alone, else with the value after it (unless that is the next option); else
+    // what it took goes.
+    const ParseResult alone = ParseCommandLine({args[i]});
+    const bool valueFollows = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+    const size_t taken = alone.options || !valueFollows ? 1 : 2;
+    const std::vector<std::string> option(args.begin() + static_cast<std::ptrdiff_t>(i),
+                                          args.begin() + static_cast<std::ptrdiff_t>(i + taken));
+    const ParseResult parsed = taken == 1 ? alone : ParseCommandLine(option);
+    if (parsed.options)
+      kept.insert(kept.end(), option.begin(), option.end());
+    else
+      refused.push_back(parsed.error);
+    i += taken;
+  }
+  return kept;
+}
+
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::string(xdg) + "/unpark";

@@ -34,6 +34,11 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// For options that come from a link (the browser page's address): the arguments without each
+// option the game would refuse, so that a link never stops the game; `refused` gets each one's
+// reason.
+std::vector<std::string> WithoutRefusedOptions(const std::vector<std::string>& args,
+                                               std::vector<std::string>& refused);
 std::string UsageText();
 // "unpark <version>".
 std::string VersionText();

@@ -66,6 +66,33 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
   }
 }
 
+TEST(CommandLineTest, RefusedOptionsOfALinkAreLeftOutWithTheirReasons) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> kept;
+    std::vector<std::string> reasons;  // a part of each reason, in order
+  } cases[] = {
+      {{"--autoplay", "3", "--lang", "en"}, {"--autoplay", "3", "--lang", "en"}, {}},
+      {{"--autoplay", "99999999999999999999", "--seed", "7"},
+       {"--seed", "7"},
+       {"--autoplay expects a positive number of levels, got '99999999999999999999'"}},
+      {{"--lang", "de", "--frames", "0", "--verbose"},
+       {"--verbose"},
+       {"--lang expects", "--frames expects"}},
+      {{"--seed"}, {}, {"--seed needs a value"}},
+      {{"--seed", "--lang", "zh"}, {"--lang", "zh"}, {"--seed needs a value"}},
+      {{"--nonsense", "--lang", "zh"}, {"--lang", "zh"}, {"unknown option '--nonsense'"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> refused;
+    EXPECT_EQ(WithoutRefusedOptions(c.args, refused), c.kept) << c.args.front();
+    ASSERT_EQ(refused.size(), c.reasons.size()) << c.args.front();
+    for (size_t i = 0; i < refused.size(); ++i)
+      EXPECT_NE(refused[i].find(c.reasons[i]), std::string::npos) << refused[i];
+    EXPECT_TRUE(ParseCommandLine(WithoutRefusedOptions(c.args, refused)).options);
+  }
+}
+
 TEST(CommandLineTest, DataFolderFollowsXdgThenHome) {
   setenv("XDG_DATA_HOME", "/x", 1);
   EXPECT_EQ(DefaultDataDir(), "/x/unpark");

@@ -20,6 +20,30 @@ async function expectSound(t, engine, page, wanted) {
   assert.equal(await audioState(page), wanted);
 }
 
+// Whether IndexedDB holds both save files as the game's folder has them.
+function storedAndSaved() {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open("/data");
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const files = opening.result.transaction("FILE_DATA").objectStore("FILE_DATA");
+      const names = ["/data/Car.bin", "/data/House.bin"];
+      const reads = names.map((name) => files.get(name));
+      reads[1].onsuccess = () => {
+        const stored = reads.every((read) => read.result && read.result.contents);
+        const same = stored && reads.every((read, i) => {
+          const saved = Module.FS.readFile(names[i]);
+          const contents = read.result.contents;  // kept as signed bytes
+          const kept = new Uint8Array(contents.buffer, contents.byteOffset, contents.length);
+          return kept.length === saved.length && kept.every((byte, k) => byte === saved[k]);
+        });
+        opening.result.close();
+        resolve({stored: !!stored, same: !!same});
+      };
+    };
+  });
+}
+
 h.engineTest("a hidden page pauses the clock and the sound and stores the progress",
              {timeout: 60000}, async (t, engine) => {
   const browser = await h.launch(engine);
@@ -29,12 +53,13 @@ h.engineTest("a hidden page pauses the clock and the sound and stores the progre
     await h.tap(page, "CloseBtn");  // the first touch also starts the sound
     await h.waitForState(page, h.inLevel, 10, "the in-level screen");
     await expectSound(t, engine, page, "running");
-    const before = await h.state(page);
 
     await page.hide();
     await page.waitFor(() => document.hidden, 5, "the page to be hidden");
-    const hidden = await h.waitForState(page, (s) => s.dataSaved !== before.dataSaved, 10,
+    // Whatever the game saved is in IndexedDB, byte for byte, by the time the page is hidden.
+    const hidden = await h.waitForState(page, (s) => s.dataSaved !== null && !s.unstored, 10,
                                         "the progress to be stored on hiding");
+    assert.deepEqual(await page.evaluate(storedAndSaved), {stored: true, same: true});
     await expectSound(t, engine, page, "suspended");
     await new Promise((resolve) => setTimeout(resolve, 1000));
     const later = await h.state(page);

@@ -110,13 +110,23 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
       const s = await h.waitForState(other, (t) => t.started, 25, "the game in a fresh profile");
       assert.equal(s.level, 1);
 
-      // A file that is no save is refused with the reason, and nothing changes.
+      // A file that is no save, or a damaged one, is refused in the player's words (the save
+      // reader's account goes to the console), and nothing changes.
       const junk = path.join(fresh.downloads, "notes.bin");
       fs.writeFileSync(junk, "not a save file");
-      await other.upload("#import", [junk, files[1]]);
-      await other.waitFor(
-        () => document.getElementById("menu-status").textContent.includes("refused"), 5,
-        "the import to be refused");
+      const cut = path.join(fresh.downloads, "cut-Car.bin");
+      const car = fs.readFileSync(files[0]);
+      fs.writeFileSync(cut, car.subarray(0, car.length >> 1));
+      for (const [file, said] of [[junk, "notes.bin is not an Unpark save."],
+                                  [cut, "cut-Car.bin is an Unpark save, but it is damaged."]]) {
+        await other.upload("#import", [file, files[1]]);
+        await other.waitFor(
+          (expected) => document.getElementById("menu-status").textContent === expected, 5,
+          "the refusal: " + said, said);
+        assert.ok(other.consoleLines.some((line) => line.includes(path.basename(file) +
+                                                                  " was refused: it is neither")),
+                  "the reader's reason is on the console");
+      }
       assert.equal((await h.state(other)).level, 1);
 
       await other.expectNavigation(() => other.upload("#import", files));

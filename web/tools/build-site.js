@@ -72,8 +72,26 @@ const files = {
   "unpark.js": writeHashed("unpark.js", gameJs),
   "unpark.wasm": writeHashed("unpark.wasm", gameWasm),
 };
-for (const name of ["loader.js", "page.js", "page.css", "host-example.js"])
+// The page's own scripts, in the order index.html runs them, its style and the example host.
+const pageScripts = ["page-text.js", "progress-owner.js", "saves.js", "loader.js", "page.js"];
+for (const name of [...pageScripts, "page.css", "host-example.js"])
   files[name] = writeHashed(name, fs.readFileSync(path.join(source, name)));
+
+// The page speaks the language of the game's screens before the game has downloaded: the
+// "page." texts of the game's string tables go into index.html, by language.
+function pageTexts() {
+  const folder = path.join(staged, "Lang");
+  const texts = {};
+  for (const name of fs.readdirSync(folder).filter((n) => n.endsWith(".json")).sort()) {
+    const table = JSON.parse(fs.readFileSync(path.join(folder, name), "utf8"));
+    texts[path.basename(name, ".json")] = Object.fromEntries(
+      Object.entries(table).filter(([key]) => key.startsWith("page.")));
+  }
+  if (!texts.en || !Object.keys(texts.en).length)
+    throw new Error(folder + " holds no English texts of the page");
+  return texts;
+}
+const texts = pageTexts();
 
 // The icons and the manifest that names them are named by their content too, so that an
 // update keeps them unless they changed.
@@ -88,7 +106,7 @@ files["manifest.webmanifest"] = writeHashed("manifest.webmanifest", Buffer.from(
 
 // The version names this build: any change of any file makes a new one.
 const description = {files, packs, sizes: {"unpark.js": gameJs.length, "unpark.wasm": gameWasm.length},
-                     icons: iconFiles};
+                     icons: iconFiles, texts};
 const version = contentHash(Buffer.from(JSON.stringify(description) +
                                         fs.readFileSync(path.join(source, "index.html")) +
                                         fs.readFileSync(path.join(source, "sw.js"))));
@@ -102,9 +120,11 @@ const stamp = (text) => text.split("@VERSION@").join(version)
     return packs[index].url;
   });
 // Inside a <script>: "</" would end it early.
-const siteJson = JSON.stringify(Object.assign({version}, description)).replace(/<\//g, "<\\/");
+const inScript = (value) => JSON.stringify(value).replace(/<\//g, "<\\/");
+const {texts: pageTextsInPage, ...siteDescription} = description;
 write("index.html", stamp(fs.readFileSync(path.join(source, "index.html"), "utf8"))
-  .replace("@SITE@", siteJson));
+  .replace("@SITE@", () => inScript(Object.assign({version}, siteDescription)))
+  .replace("@TEXTS@", () => inScript(pageTextsInPage)));
 
 // The worker keeps the page per version, the named files across versions.
 const shell = ["./"];
@@ -112,7 +132,7 @@ const kept = [...Object.values(files).filter((name) => name !== files["host-exam
               ...packs.map((pack) => pack.url)];
 const worker = fs.readFileSync(path.join(source, "sw.js"), "utf8").split("@VERSION@").join(version)
   .replace("@SHELL@", JSON.stringify(shell)).replace("@FILES@", JSON.stringify(kept))
-  .replace("@PAGE_FILES@", JSON.stringify(["loader.js", "page.js", "page.css"].map((n) => files[n])));
+  .replace("@PAGE_FILES@", JSON.stringify([...pageScripts, "page.css"].map((n) => files[n])));
 write("version.txt", version + "\n");
 
 // Files of earlier builds go, so the folder holds exactly this site.

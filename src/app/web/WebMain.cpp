@@ -100,7 +100,8 @@ void Frame() {
   unpark_page_ended(session->ExitCode());
 }
 
-// Which save file these bytes are, read as the game reads them at launch.
+// Which save file these bytes are, read as the game reads them at launch; for a refused file,
+// the reader's account and whether it is a damaged save rather than some other file.
 nlohmann::json CheckSave(std::span<const std::uint8_t> bytes) {
   auto play = SaveCodec::DecodePlayData(bytes);
   if (play) return {{"kind", SaveStore::kPlayDataFile}};
@@ -108,7 +109,8 @@ nlohmann::json CheckSave(std::span<const std::uint8_t> bytes) {
   if (house) return {{"kind", SaveStore::kHouseDataFile}};
   return {{"error", std::string("it is neither a progress file (") + SaveStore::kPlayDataFile +
                         ": " + play.error + ") nor a house file (" + SaveStore::kHouseDataFile +
-                        ": " + house.error + ")"}};
+                        ": " + house.error + ")"},
+          {"damaged", SaveCodec::BeginsAsSave(bytes)}};
 }
 
 const char* Keep(std::string text) {
@@ -166,7 +168,13 @@ EMSCRIPTEN_KEEPALIVE const char* unpark_import_saves(const std::uint8_t* play, i
 
 int main(int argc, char** argv) {
   PageOptions page;
-  const std::vector<std::string> args = TakePageOptions({argv + 1, argv + argc}, page);
+  // The options come from the page's address: one the game does not take is left out, so a
+  // link a player was sent always starts the game.
+  std::vector<std::string> refused;
+  const std::vector<std::string> args =
+      unpark::WithoutRefusedOptions(TakePageOptions({argv + 1, argv + argc}, page), refused);
+  for (const std::string& reason : refused)
+    std::fprintf(stderr, "%s; the page option is ignored\n", reason.c_str());
   const unpark::ParseResult parsed = unpark::ParseCommandLine(args);
   if (!parsed.options) {
     unpark_page_failed(parsed.error.c_str());

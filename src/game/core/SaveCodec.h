@@ -16,6 +16,10 @@ class SaveCodec {
   std::vector<std::uint8_t> Encode(const HouseData& houseData) const;
   static ReadResult<PlayData> DecodePlayData(std::span<const std::uint8_t> bytes);
   static ReadResult<HouseData> DecodeHouseData(std::span<const std::uint8_t> bytes);
+  // Whether the bytes begin as the game's save files do: the stream header, then the class of
+  // the progress or of the houses named within the first records. A file that does but cannot
+  // be decoded is a damaged save; one that does not is some other file.
+  static bool BeginsAsSave(std::span<const std::uint8_t> bytes);
 
  private:
   PlayDataGraph playData_;

@@ -5,8 +5,11 @@
 namespace {
 
 // clang-format off
-EM_JS(void, unpark_data_write_back, (), {
-  if (Module.unparkWriteBack) Module.unparkWriteBack();
+EM_JS(void, unpark_data_written, (), {
+  if (Module.unparkDataWritten) Module.unparkDataWritten();
+});
+EM_JS(void, unpark_data_store_pending, (), {
+  if (Module.unparkStorePending) Module.unparkStorePending();
 });
 // clang-format on
 
@@ -16,12 +19,13 @@ namespace engine {
 
 void WebDataFolder::WriteBackIfWritten() {
   if (!written_) return;
-  WriteBack();
+  written_ = false;
+  unpark_data_written();
 }
 
-void WebDataFolder::WriteBack() {
-  written_ = false;
-  unpark_data_write_back();
+void WebDataFolder::StorePending() {
+  WriteBackIfWritten();
+  unpark_data_store_pending();
 }
 
 }  // namespace engine

@@ -178,7 +178,7 @@ void WebPlatform::SetHidden(bool hidden) {
   hidden_ = hidden;
   audio_.SetPaused(hidden);
   // A phone may close a hidden page without warning: what is saved must be stored now.
-  if (hidden) dataFolder_.WriteBack();
+  if (hidden) dataFolder_.StorePending();
   // The time away is not game time.
   lastTick_ = emscripten_get_now();
 }

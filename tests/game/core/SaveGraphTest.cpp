@@ -137,6 +137,39 @@ TEST(SaveGraph, RejectsFilesTheGameCannotUse) {
   }
 }
 
+// What a refused file is called: a damaged save, or no save at all.
+TEST(SaveGraph, TellsADamagedSaveFromAnotherFile) {
+  const Bytes car = Corpus("fresh-Car.bin");
+  const Bytes house = Corpus("fresh-House.bin");
+  Bytes cut = car;
+  cut.resize(car.size() / 2);
+  Bytes newerVersion = car;
+  newerVersion[9] = 2;
+  const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,
+                     0,    0,   13,  'I', 'H',  'D',  'R',  0,    0};
+  Bytes headerOnly(car.begin(), car.begin() + 17);
+  headerOnly.resize(200, 'x');
+  const struct {
+    const char* what;
+    Bytes bytes;
+    bool save;
+  } cases[] = {
+      {"a progress file", car, true},
+      {"a house file", house, true},
+      {"a progress file cut in half", cut, true},
+      {"another format version", newerVersion, false},
+      {"a picture", png, false},
+      {"a stream header and no class of the game", headerOnly, false},
+      {"nothing", {}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaveCodec::BeginsAsSave(c.bytes), c.save) << c.what;
+    if (c.save && c.bytes.size() < car.size()) {
+      EXPECT_FALSE(SaveCodec::DecodePlayData(c.bytes)) << c.what;
+    }
+  }
+}
+
 TEST(SaveGraph, AMissingMemberIsNamed) {
   auto graph = NrbfReader::Read(Corpus("fresh-House.bin"));
   NrbfGraph& g = *graph.value;

@@ -1,0 +1,229 @@
+// The save folder between visits. Emscripten's IDBFS keeps the folder's files in IndexedDB (a
+// database named after the folder, as every earlier version of the page stored them), and a
+// small record beside it counts the stores: each tab that takes the progress over, and each
+// store, moves the count on, and a tab stores only while the count is still the one it last
+// saw, so a tab that was hidden or frozen meanwhile never writes an older state over a newer.
+//
+//   const saves = unparkSaves({folder, owner, onProblem(textKey), onSuperseded()});
+//   saves.mount(Module, {testRun})   before the game's runtime exists: the folder, its IndexedDB opened
+//   saves.load(Module, ownership)   once the runtime's memory exists: the files read in
+//                                    (after `ownership` resolves), the game waits for them
+//   saves.changed()       the game changed the folder: store it
+//   saves.storePending()  the page may go away: store what is not stored yet, if anything
+//   saves.store()         store the folder now (a store on its way is followed by one more);
+//                         resolves with whether the folder reached IndexedDB
+//
+// A page that goes away starts no store it does not need: a transaction left open by a page
+// that the browser suspends on the way out (WebKit does) holds the next page's reads back.
+(function () {
+  "use strict";
+
+  const counterDatabase = "unpark-progress";
+  const counterStore = "counter";
+  const counterKey = "stores";
+  // Some browsers never answer IndexedDB in private mode: the game starts without storage then.
+  const answerMs = 5000;
+
+  // IndexedDB refusing to work (private mode, storage switched off, a full disk, a broken
+  // profile) reports a DOMException; anything else is a fault in the page, not the browser.
+  function browserRefused(error) {
+    return typeof DOMException === "function" && error instanceof DOMException;
+  }
+
+  const describe = (error) => String(error && (error.message || error.name) || error);
+
+  function request(operation) {
+    return new Promise((resolve, reject) => {
+      operation.onsuccess = () => resolve(operation.result);
+      operation.onerror = (event) => {
+        if (event && event.preventDefault) event.preventDefault();
+        reject(operation.error);
+      };
+    });
+  }
+
+  function openCounter() {
+    const opening = indexedDB.open(counterDatabase, 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore(counterStore);
+    return request(opening);
+  }
+
+  // Reads the count and, when `expected` is null or the count is still `expected`, moves it on
+  // by one in the same transaction. Resolves with the new count, or null when another tab moved
+  // it meanwhile.
+  function advanceCounter(database, expected) {
+    return new Promise((resolve, reject) => {
+      const transaction = database.transaction(counterStore, "readwrite");
+      const store = transaction.objectStore(counterStore);
+      let result = null;
+      // Plain event handlers, not promises: the put must be asked for while the transaction
+      // is still active, in every engine.
+      const reading = store.get(counterKey);
+      reading.onsuccess = () => {
+        const now = Number.isInteger(reading.result) ? reading.result : 0;
+        if (expected !== null && now !== expected) return;
+        result = now + 1;
+        store.put(result, counterKey);
+      };
+      transaction.oncomplete = () => resolve(result);
+      transaction.onerror = () => reject(transaction.error);
+      transaction.onabort = () => reject(transaction.error);
+    });
+  }
+
+  function create({folder, owner, onProblem, onSuperseded}) {
+    const saves = {
+      // "pending", "indexeddb", "unavailable" (the browser stores nothing: progress lasts until
+      // the page closes), "unreadable" (the stored progress could not be read: it is left as it
+      // was and nothing is stored) or "test run" (a fresh progress kept in memory).
+      state: "pending",
+      dataSaved: null,  // when the folder last reached IndexedDB (ms since 1970)
+      unstored: () => unstored || !!storing,  // whether a change has not reached it yet
+      // Set once another tab has stored a newer progress than this tab's.
+      superseded: false,
+    };
+    let Module = null;
+    let opened = null;  // Promise of [IDBFS's database, the counter's database]
+    let count = null;   // the store count this tab loaded at or last stored
+    let unstored = false;  // the folder changed since the last store began
+    let storing = null;
+    let storeAgain = false;
+
+    function unavailable(why) {
+      saves.state = "unavailable";
+      console.warn("unpark: progress cannot be stored in this browser: " + why);
+      onProblem("page.noStorage");
+    }
+
+    function unreadable(error) {
+      saves.state = "unreadable";
+      console.error("unpark: the stored progress could not be read:", error);
+      onProblem("page.unreadable");
+    }
+
+    function failedToLoad(error) {
+      if (browserRefused(error)) unavailable(describe(error));
+      else unreadable(error);
+    }
+
+    function syncfs(populate) {
+      return new Promise((resolve, reject) => {
+        try {
+          Module.FS.syncfs(populate, (error) => (error ? reject(error) : resolve()));
+        } catch (error) {
+          reject(error);
+        }
+      });
+    }
+
+    saves.mount = (module, {testRun}) => {
+      Module = module;
+      Module.FS.mkdir(folder);
+      if (testRun) {
+        saves.state = "test run";
+        return;
+      }
+      let there = false;
+      try { there = !!window.indexedDB; } catch (error) { there = false; }
+      if (!there) {
+        unavailable("there is no IndexedDB");
+        return;
+      }
+      Module.FS.mount(Module.IDBFS, {}, folder);
+      // Opened while the game's files download; reading into the folder waits for the
+      // runtime's memory.
+      const idbfs = new Promise((resolve, reject) => {
+        try {
+          Module.IDBFS.getDB(folder, (error, database) => (error ? reject(error) : resolve(database)));
+        } catch (error) {
+          reject(error);
+        }
+      });
+      opened = Promise.all([idbfs, openCounter()]);
+      opened.catch(() => {});  // reported by load()
+    };
+
+    saves.load = (module, ownership) => {
+      if (!opened) return;
+      Module = module;
+      Module.addRunDependency("unpark-saves");
+      let answered = false;
+      const answer = (settle) => {
+        if (answered) return;
+        answered = true;
+        settle();
+        Module.removeRunDependency("unpark-saves");
+      };
+      ownership.then(() => {
+        const timer = setTimeout(() => answer(() => unavailable("IndexedDB did not answer")),
+                                 answerMs);
+        opened
+          .then(([, counter]) => advanceCounter(counter, null))
+          .then((now) => {
+            count = now;
+            return syncfs(true);
+          })
+          .then(() => answer(() => { saves.state = "indexeddb"; }),
+                (error) => answer(() => failedToLoad(error)))
+          .finally(() => clearTimeout(timer));
+      });
+    };
+
+    async function storeOnce() {
+      const [, counter] = await opened;
+      const now = await advanceCounter(counter, count);
+      if (now === null) {
+        saves.superseded = true;
+        console.warn("unpark: another tab stored a newer progress; this tab's is not stored");
+        onSuperseded();
+        return false;
+      }
+      count = now;
+      unstored = false;
+      try {
+        await syncfs(false);
+      } catch (error) {
+        unstored = true;
+        throw error;
+      }
+      saves.dataSaved = Date.now();
+      return true;
+    }
+
+    async function storeQueued() {
+      let stored = false;
+      do {
+        storeAgain = false;
+        if (saves.state !== "indexeddb" || saves.superseded || !owner.owns()) return false;
+        try {
+          stored = await storeOnce();
+        } catch (error) {
+          console.error("unpark: storing the save folder failed:", error);
+          onProblem("page.storeFailed");
+          return false;
+        }
+      } while (storeAgain);
+      return stored;
+    }
+
+    saves.changed = () => {
+      unstored = true;
+      return saves.store();
+    };
+
+    saves.storePending = () => (unstored ? saves.store() : storing || Promise.resolve(true));
+
+    saves.store = () => {
+      if (storing) {
+        storeAgain = true;
+        return storing;
+      }
+      storing = storeQueued().finally(() => { storing = null; });
+      return storing;
+    };
+
+    return saves;
+  }
+
+  window.unparkSaves = create;
+})();
