@@ -217,7 +217,10 @@
       menuStatus(text.get("page.export.nothing"), true);
       return false;
     }
-    for (const name of saveFiles) download(name, FS.readFile(dataFolder + "/" + name));
+    // Both files as they are now. WebKit keeps only the last of two downloads started
+    // together, so each starts a moment after the one before.
+    const contents = saveFiles.map((name) => FS.readFile(dataFolder + "/" + name));
+    saveFiles.forEach((name, i) => setTimeout(() => download(name, contents[i]), i * 1000));
     menuStatus(text.get("page.export.done"));
     return true;
   }

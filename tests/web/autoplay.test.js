@@ -26,7 +26,7 @@ h.engineTest("?autoplay=10&fixed=1 wins ten levels", {timeout: 90000}, async (t,
 });
 
 h.engineTest("?level=N&fixed=1 plays level N on a progress of its own",
-             {timeout: 90000, faults: ["reloadLosesProgress"]}, async (t, engine) => {
+             {timeout: 90000}, async (t, engine) => {
   const browser = await h.launch(engine);
   try {
     // The player's progress: level 1 won and stored.

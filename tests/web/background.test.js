@@ -1,52 +1,12 @@
 // The first visit on a slow server: the game starts on its first pack while the server still
 // holds every other pack back, and a screen opened before its pictures came waits with the
 // game drawn, then shows with every picture in place once they come. Held back here means
-// the proxy below answers those requests only when the test lets it.
+// the holding proxy answers those requests only when the test lets it.
 "use strict";
 
 const assert = require("node:assert/strict");
-const http = require("http");
-
+const {holdingProxy} = require("./HoldingProxy.js");
 const h = require("./harness.js");
-
-// A proxy before the site that holds back the requests `holds(path)` picks until release().
-async function holdingProxy(upstream, holds) {
-  const target = new URL(upstream);
-  const waiting = [];
-  let released = false;
-  const held = [];
-  const server = http.createServer((request, response) => {
-    const forward = () => {
-      const ask = http.request({host: target.hostname, port: target.port, path: request.url,
-                                method: request.method, headers: request.headers}, (answer) => {
-        response.writeHead(answer.statusCode, answer.headers);
-        answer.pipe(response);
-      });
-      ask.on("error", () => response.destroy());
-      request.pipe(ask);
-    };
-    const pathname = new URL(request.url, upstream).pathname;
-    if (!released && holds(pathname)) {
-      held.push(pathname);
-      waiting.push(forward);
-    } else {
-      forward();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return {
-    url: "http://127.0.0.1:" + server.address().port + "/",
-    held,
-    release() {
-      released = true;
-      waiting.splice(0).forEach((forward) => forward());
-    },
-    stop: () => new Promise((resolve) => {
-      server.closeAllConnections();
-      server.close(() => resolve());
-    }),
-  };
-}
 
 const landed = (page) => page.evaluate(() => Module.unparkAssets.landed);
 

@@ -73,16 +73,6 @@ const gaps = {
 // Faults of today's page that one engine shows and the others do not: the test runs there as
 // a todo, reported with the reason and not failing the run, until the page is fixed.
 const faults = {
-  reloadLosesProgress: {
-    why: "the page reads IndexedDB into the game's file system before the game's memory " +
-         "exists, so a reload comes back on level 1 with progress not stored",
-    engines: ["firefox", "webkit"],
-  },
-  secondDownloadDropped: {
-    why: "WebKit keeps only the last of two downloads started together, so an export " +
-         "gives House.bin alone",
-    engines: ["webkit"],
-  },
 };
 
 function chosenEngines() {

@@ -58,10 +58,7 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
                          "the save to be stored");
   });
 
-  // After a reload that lost the progress, the rest of the visits cannot find it either.
-  const afterReload = engine.knownFaults("reloadLosesProgress");
-
-  test("a reload comes back on level 2 with the coins kept", {timeout: 30000, ...afterReload},
+  test("a reload comes back on level 2 with the coins kept", {timeout: 30000},
        async () => {
     const saved = await h.state(page);
     await page.reload();
@@ -71,7 +68,7 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     assert.equal(s.wins, 0);
   });
 
-  test("the browser's back gesture opens the quit screen", {timeout: 30000, ...afterReload},
+  test("the browser's back gesture opens the quit screen", {timeout: 30000},
        async () => {
     await h.waitForState(page, h.inLevel, 20, "the in-level screen");
     await page.evaluate(() => history.back());
@@ -80,7 +77,7 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     await h.waitForState(page, h.inLevel, 10, "the in-level screen again");
   });
 
-  test("with the server unreachable, a reload still plays", {timeout: 30000, ...afterReload},
+  test("with the server unreachable, a reload still plays", {timeout: 30000},
        async () => {
     server.setOffline(true);
     try {
@@ -93,7 +90,7 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
   });
 
   test("exported files, imported into a fresh profile, restore the level",
-       {timeout: 60000, ...engine.knownFaults("reloadLosesProgress", "secondDownloadDropped")},
+       {timeout: 60000},
        async () => {
     assert.equal(await page.evaluate(() => window.unpark.exportSaves()), true);
     const files = ["Car.bin", "House.bin"].map((name) => path.join(browser.downloads, name));
@@ -123,9 +120,14 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
         await other.waitFor(
           (expected) => document.getElementById("menu-status").textContent === expected, 5,
           "the refusal: " + said, said);
-        assert.ok(other.consoleLines.some((line) => line.includes(path.basename(file) +
-                                                                  " was refused: it is neither")),
-                  "the reader's reason is on the console");
+        // Some engines' console lines reach the test a moment later.
+        const reason = path.basename(file) + " was refused: it is neither";
+        for (const until = Date.now() + 5000; Date.now() < until;) {
+          if (other.consoleLines.some((line) => line.includes(reason))) break;
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        assert.ok(other.consoleLines.some((line) => line.includes(reason)),
+                  "the reader's reason is on the console: " + other.consoleTail());
       }
       assert.equal((await h.state(other)).level, 1);
 
