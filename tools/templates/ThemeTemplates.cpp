@@ -1,6 +1,7 @@
 #include "ThemeTemplates.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Parts.h"
 #include "ThemeProps.h"
@@ -65,6 +66,11 @@ constexpr float kWestOfRoad = -8.0f;
 constexpr float kSouthOfRoad = -9.5f;
 constexpr float kNorthOfRoad = 8.0f;
 constexpr float kGatePost = -6.1f;
+// Cars leave through the exit heading north and run on out of view along the west road's
+// line, which lies about 3.75 east of the north piece's anchor on every lot size: no item
+// stands within a car's half width plus an item's of it.
+constexpr float kRunOutX = -3.75f;
+constexpr float kRunOutClearance = 3.0f;
 // Items turn by whole quarters, so buildings and containers line up with the lot's grid.
 constexpr float kQuarterTurn = 90.0f;
 
@@ -115,6 +121,8 @@ Node ThemeTemplates::WestAndSouth(const Theme& theme) {
 
 Node ThemeTemplates::North(const Theme& theme) {
   std::vector<Spot> spots = Row(-8.0f, 20.0f, kNorthOfRoad, 4.0f);
+  std::erase_if(spots,
+                [](const Spot& spot) { return std::abs(spot.x - kRunOutX) < kRunOutClearance; });
   const std::vector<Spot> west = Column(kWestOfRoad, -6.0f, 3.0f, 3.0f);
   spots.insert(spots.end(), west.begin(), west.end());
   return Scatter(theme.name + "North", theme, spots);
