@@ -51,7 +51,8 @@ std::string UsageText() {
          "  --verbose             print every log line, not only warnings and errors\n"
          "  --version             print the version\n"
          "  --help                this text\n"
-         "The log of the last run is unpark.log in the data folder.\n";
+         "The log of the last run is unpark.log in the data folder, the one before in\n"
+         "unpark.log.1.\n";
 }
 
 std::string VersionText() {

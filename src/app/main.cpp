@@ -54,8 +54,8 @@ std::unique_ptr<engine::Platform> MakePlatform(const unpark::CommandLine& cl, st
   return engine::SdlPlatform::Create(window, error);
 }
 
-// The whole log of the last run stays beside the saves, since the terminal shows only warnings
-// and errors.
+// The whole log of the last run (and of the one before) stays beside the saves, since the
+// terminal shows only warnings and errors.
 void OpenLogFile(const std::string& dataDir) {
   engine::Log::OpenFile((std::filesystem::path(dataDir) / "unpark.log").string());
 }
