@@ -417,7 +417,13 @@ void ShopPage::SwitchToHomePanel() {
     self->closing = false;
     self->transform().SetLocalScale(engine::Vec3(1.0f));
     self->SetReceivesInput(true);
-    if (UIManager::Instance) UIManager::Instance->ResetStackFrom(*self, UIPanelType::HOME_PAGE);
+    if (!UIManager::Instance) return;
+    // A screen that came over the shop as it closed (the win screen of a level that ended
+    // under it) stays: only the shop leaves.
+    if (UIManager::Instance->TopPanel() == self.get())
+      UIManager::Instance->ResetStackFrom(*self, UIPanelType::HOME_PAGE);
+    else
+      UIManager::Instance->LeavePanel(*self);
   });
 }
 

@@ -48,6 +48,7 @@ void ChestItem::OnClick() {
 
 void ChestItem::ResetClosed() {
   isSpecial = false;
+  opening = false;
   ScreenWidgets::SetActive(special, false);
   ScreenWidgets::SetActive(coin, false);
   ScreenWidgets::SetActive(coinBox, false);

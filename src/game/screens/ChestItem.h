@@ -35,6 +35,9 @@ class ChestItem : public engine::Component {
   bool isSpecial = false;
   bool isSkin = false;
   bool isChose = false;
+  // Chosen and not yet open: its prize is paid when the opening ends, even if the visit has
+  // been closed meanwhile.
+  bool opening = false;
 
   // The player chose this chest.
   void OnClick();

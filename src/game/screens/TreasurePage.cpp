@@ -178,9 +178,9 @@ void TreasurePage::InitCoin() {
   OnAds();
 }
 
-void TreasurePage::ResetChests() {
+void TreasurePage::ResetChests(bool keepOpening) {
   for (const auto& chest : chestItem)
-    if (chest) chest->ResetClosed();
+    if (chest && !(keepOpening && chest->opening)) chest->ResetClosed();
 }
 
 void TreasurePage::PlayEntrance() {
@@ -262,6 +262,7 @@ engine::Routine TreasurePage::Later(engine::Ref<engine::Animation> animation) {
 }
 
 void TreasurePage::StartOpening(ChestItem& chest) {
+  chest.opening = true;
   StartRoutine(LaterOpen(&chest));
 }
 
@@ -274,6 +275,7 @@ engine::Routine TreasurePage::LaterOpen(engine::Ref<ChestItem> item) {
   item->transform().SetLocalEulerAngles(engine::Vec3(0.0f));
   item->ShowOpened();
   GetGiftInfo(*item);
+  item->opening = false;
 }
 
 void TreasurePage::GetGiftInfo(ChestItem& chest) {
@@ -327,7 +329,8 @@ void TreasurePage::Choose(ChestItem& chest) {
 
 void TreasurePage::HideView() {
   StartRoutine(LaterClose(), "LaterClose");
-  ResetChests();
+  // A chest chosen just before the close keeps its prize and opens to show what it pays.
+  ResetChests(true);
   ScreenWidgets::SetActive(getKeyButton, true);
   isOver = 0;
   OnAds();

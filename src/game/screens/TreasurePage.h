@@ -98,7 +98,8 @@ class TreasurePage : public BasePanel {
   bool IsTopPanel() const;
   void PlayEntrance();
   void PlayExit();
-  void ResetChests();
+  // Closes every chest; with keepOpening a chest still opening is left to finish (and pay).
+  void ResetChests(bool keepOpening = false);
   void Choose(ChestItem& chest);
   ChestItem* PickUnchosen();
   engine::Routine LaterOpen(engine::Ref<ChestItem> item);

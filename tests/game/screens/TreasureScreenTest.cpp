@@ -194,6 +194,40 @@ TEST_F(TreasureScreen, ClosingHidesTheChestsUnderTheWinScreenAndTheNextEntryShow
   }
 }
 
+// The close control stays usable while a chest opens; the chest chosen keeps the prize it
+// showed, on a visit with and without a skin chest.
+class TreasureClosedWhileAChestOpens : public TreasureScreen,
+                                       public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TreasureClosedWhileAChestOpens, TheChestOpensAndPaysThePrizeItShowed) {
+  const bool withSkinChest = GetParam();
+  VisitUntil(withSkinChest);
+  const int k = withSkinChest ? SkinChest() : 4;
+  const std::string shown = Chest(k).cointext->text;
+  const int car = Treasure().SkinIndex();
+  const int coins = SavedData().Coin();
+  const int keys = Data().Key();
+  Tap(Chest(k).box);
+  ASSERT_TRUE(Chest(k).opening) << "chest " << k << " chosen";
+  Tap(Treasure().closeBtn);
+  ASSERT_TRUE(IsOnTop(UIPanelType::WIN_PAGE));
+  const int levelCoin = Panel<WinPage>(UIPanelType::WIN_PAGE).levelCoin;
+  game->RunSeconds(TreasurePage::kOpenSeconds + 0.05f);
+  EXPECT_TRUE(Chest(k).coinBox->activeSelf()) << "it opens to show its prize";
+  EXPECT_EQ(SavedData().Key(), std::max(0, keys - 1));
+  if (withSkinChest) {
+    EXPECT_TRUE(Chest(k).special->activeSelf());
+    EXPECT_TRUE(SavedData().Cars().at(car)) << "the car it showed";
+    EXPECT_EQ(SavedData().Coin(), coins + levelCoin) << "and no coins in its place";
+  } else {
+    EXPECT_EQ(Chest(k).cointext->text, shown);
+    EXPECT_TRUE(Chest(k).cointext->gameObject().activeSelf());
+    EXPECT_EQ(SavedData().Coin(), coins + levelCoin + Chest(k).coins);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SkinChestOrNot, TreasureClosedWhileAChestOpens, ::testing::Bool());
+
 TEST_F(TreasureScreen, ChestPickedByTheGameUsesAKeyAndTheLastOneLeftIsReachedToo) {
   Push(UIPanelType::TREASURE_PAGE);
   Treasure().OnChestOpen();

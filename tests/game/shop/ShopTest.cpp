@@ -562,3 +562,14 @@ TEST_F(ShopTest, LeavingDuringThePickFinishesItSoTheMaskNeverStays) {
 }
 
 }  // namespace
+
+// A level won under the shop pushes its win screen while the shop is still on its way home;
+// the way home must not take the win screen away, or the won lot has no way on.
+TEST_F(ShopTest, WinScreenThatCameOverTheClosingShopStays) {
+  ShopPage& shop = OpenShop();
+  Tap(game, shop.homeBtn->gameObject());
+  UIManager::Instance->PushPanel(UIPanelType::WIN_PAGE);
+  game.RunSeconds(kEntrySeconds + 0.5f);
+  EXPECT_EQ(screens::StackNames(), (std::vector<std::string>{"HomePage", "WinPage"}));
+  EXPECT_FALSE(shop.IsShown());
+}
