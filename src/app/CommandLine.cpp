@@ -36,6 +36,8 @@ std::string UsageText() {
          "  --autoplay N          the bot plays N levels through simulated flicks\n"
          "  --monkey N            N random runs headless from random saves, checking the\n"
          "                        game's invariants after every frame (with --seed S)\n"
+         "  --monkey-coverage     the monkey fails unless its runs won a level and came to\n"
+         "                        every screen that pays\n"
          "  --data-dir DIR        where the save files live\n"
          "  --level N             for tests: start a fresh progress on level N (the data\n"
          "                        folder must hold no save files)\n"
@@ -149,6 +151,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       cl.help = true;
     } else if (arg == "--version") {
       cl.version = true;
+    } else if (arg == "--monkey-coverage") {
+      cl.monkeyCoverage = true;
     } else if (arg == "--verbose") {
       cl.verbose = true;
     } else if (arg == "--headless") {

@@ -12,9 +12,10 @@ struct CommandLine {
   bool version = false;
   bool verbose = false;  // info lines on stderr too, not only in the log file
   bool headless = false;
-  long frames = 0;     // 0: until the game quits
-  int autoplay = 0;    // levels for the bot to play; 0: no bot
-  int monkey = 0;      // random runs for the monkey to play headless; 0: none
+  long frames = 0;              // 0: until the game quits
+  int autoplay = 0;             // levels for the bot to play; 0: no bot
+  int monkey = 0;               // random runs for the monkey to play headless; 0: none
+  bool monkeyCoverage = false;  // the monkey fails unless its runs won and reached every screen
   int startLevel = 0;  // a test run on a fresh progress starting on this level; 0: the saved one
   std::string dataDir;
   std::string assetsDir;

@@ -12,6 +12,10 @@
 namespace unpark {
 namespace {
 
+// The screens where the game pays or charges; a run set must come to each of them.
+constexpr const char* kScreensToReach[] = {"WinPage",  "LosePage", "TreasurePage", "SkinPage",
+                                           "ShopPage", "SignPage", "HousePage"};
+
 std::filesystem::path RunFolder(const std::string& base, uint64_t seed) {
   namespace fs = std::filesystem;
   const fs::path root = base.empty() ? fs::temp_directory_path() : fs::path(base);
@@ -24,6 +28,23 @@ std::string Figure(const char* format, double value) {
   return text;
 }
 
+// A run set that never won, or never came to a screen that pays, checked nothing there.
+int CoverageVerdict(const std::map<std::string, int>& entered,
+                    const std::map<std::string, int>& paid,
+                    const std::function<void(const std::string&)>& print) {
+  std::string missing;
+  auto need = [&missing](const std::map<std::string, int>& seen, const std::string& what) {
+    const auto found = seen.find(what);
+    if (found == seen.end() || found->second == 0) missing += (missing.empty() ? "" : ", ") + what;
+  };
+  need(paid, "level won");
+  for (const char* screen : kScreensToReach) need(entered, screen);
+  if (missing.empty()) return 0;
+  print("monkey: FAILED: the runs never reached " + missing +
+        ", so no invariant was checked there; play more runs or other seeds");
+  return 1;
+}
+
 }  // namespace
 
 int RunMonkey(const MonkeyOptions& options, const std::function<void(const std::string&)>& print) {
@@ -31,7 +52,8 @@ int RunMonkey(const MonkeyOptions& options, const std::function<void(const std::
   const auto started = std::chrono::steady_clock::now();
   long actions = 0, checks = 0, frames = 0;
   double longest = 0.0, played = 0.0;
-  std::map<std::string, int> entered;
+  std::map<std::string, int> entered, paid;
+  long amounts = 0;
   for (int r = 0; r < options.runs; ++r) {
     const uint64_t seed = options.runtime.seed + static_cast<uint64_t>(r);
     const std::filesystem::path folder = RunFolder(options.dataDir, seed);
@@ -46,6 +68,8 @@ int RunMonkey(const MonkeyOptions& options, const std::function<void(const std::
     played += run.GameSeconds();
     longest = std::max(longest, run.GameSeconds());
     for (const auto& [screen, times] : run.Entered()) entered[screen] += times;
+    for (const auto& [path, times] : run.Ledger().Paid()) paid[path] += times;
+    amounts += run.Ledger().AmountsChecked();
     if (!kept) {
       print("monkey: run " + std::to_string(r) + " of seed " +
             std::to_string(options.runtime.seed) + ": BROKEN " + run.Report() +
@@ -69,7 +93,12 @@ int RunMonkey(const MonkeyOptions& options, const std::function<void(const std::
   for (const auto& [screen, times] : entered)
     screens += (screens.empty() ? "" : ", ") + screen + " " + std::to_string(times);
   print("monkey: screens entered: " + screens);
-  return 0;
+  std::string paths;
+  for (const std::string& path : MonkeyLedger::Paths())
+    paths += (paths.empty() ? "" : ", ") + path + " " + std::to_string(paid[path]);
+  print("monkey: " + std::to_string(amounts) +
+        " announced amounts checked; paying paths reached: " + paths);
+  return options.requireCoverage ? CoverageVerdict(entered, paid, print) : 0;
 }
 
 }  // namespace unpark

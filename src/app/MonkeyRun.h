@@ -38,6 +38,7 @@ class MonkeyRun {
   long Actions() const { return journal_.Count(); }
   long Checks() const { return watch_.Checks(); }
   const std::map<std::string, int>& Entered() const { return watch_.Entered(); }
+  const MonkeyLedger& Ledger() const { return watch_.Ledger(); }
 
  private:
   bool Launch(const engine::LocalDateTime& date);

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     monkey.runs = cl.monkey;
     monkey.runtime = options;
     monkey.dataDir = cl.dataDir;
+    monkey.requireCoverage = cl.monkeyCoverage;
     return unpark::RunMonkey(monkey, PrintLine);
   }
   if (!EnsureFolder(options.dataDir)) return 1;

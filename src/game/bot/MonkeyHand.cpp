@@ -14,8 +14,11 @@
 #include "game/bot/MonkeyJournal.h"
 #include "game/bot/ScreenClicker.h"
 #include "game/level/LoadScene.h"
+#include "game/meta/HouseScene.h"
+#include "game/meta/OnHouseClick.h"
 #include "game/play/Car.h"
 #include "game/play/PlayServices.h"
+#include "game/screens/TreasurePage.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -97,8 +100,14 @@ void MonkeyHand::Act(engine::Scene& scene, long frame) {
   } else if (pick < 70) {
     done = FlickCar(scene, frame);
   } else if (pick < 80) {
-    PressBack(scene, frame);
-    done = true;
+    if (Lingers()) {
+      done = TapControl(scene, frame);
+    } else {
+      PressBack(scene, frame);
+      done = true;
+    }
+  } else if (pick < 83) {
+    done = TapHouse(scene, frame);
   } else if (pick < 86) {
     TouchAnywhere(scene, frame);
     done = true;
@@ -133,8 +142,11 @@ bool MonkeyHand::TapControl(engine::Scene& scene, long frame) {
   engine::GameObject* canvas = scene.FindObject("Canvas");
   if (!canvas) return false;
   std::vector<std::pair<engine::Button*, engine::Vec2>> ready;
+  const bool lingering = Lingers() && Chance(0.9);
   for (engine::Button* control : canvas->GetComponentsInChildren<engine::Button>()) {
     if (!control->IsInteractable() || Avoided(*control)) continue;
+    const std::string& name = control->gameObject().name();
+    if (lingering && (name == "CloseBtn" || name == "NoButton")) continue;
     if (auto at = ScreenClicker::TapPoint(scene, *control)) ready.emplace_back(control, *at);
   }
   if (ready.empty()) return false;
@@ -169,6 +181,31 @@ bool MonkeyHand::FlickCar(engine::Scene& scene, long frame) {
   for (int step = Between(1, 3), k = 1; k <= step; ++k)
     pointer_.MoveTo(glm::mix(from, to, static_cast<float>(k) / static_cast<float>(step)));
   pointer_.Release(to);
+  pointer_.Step(scene.input());
+  return true;
+}
+
+bool MonkeyHand::Lingers() const {
+  if (!helpful_ || !UIManager::Instance) return false;
+  const auto* treasure = dynamic_cast<const TreasurePage*>(UIManager::Instance->TopPanel());
+  return treasure && treasure->onClickTimes < TreasurePage::kChestCount;
+}
+
+bool MonkeyHand::TapHouse(engine::Scene& scene, long frame) {
+  // The houses are models in the house scene: a touch on one opens its building drawer.
+  engine::GameObject* houses = scene.FindObject("HouseScene");
+  if (!houses || !houses->activeInHierarchy()) return false;
+  const auto models = houses->GetComponentsInChildren<OnHouseClick>();
+  if (models.empty()) return false;
+  const engine::Camera* camera = houses->GetComponentInChildren<engine::Camera>();
+  if (!camera || !camera->IsActiveAndEnabled()) return false;
+  const OnHouseClick& model = *models[Between(0, static_cast<int>(models.size()) - 1)];
+  const engine::Vec3 projected = camera->WorldToScreenPoint(model.transform().Position());
+  const engine::Vec2 at{projected.x, projected.y};
+  if (OverAvoided(scene, at)) return false;
+  Note(frame, "taps house " + std::to_string(model.houseNum) + " at " + PointText(at));
+  pointer_.Press(at);
+  pointer_.Release(at);
   pointer_.Step(scene.input());
   return true;
 }

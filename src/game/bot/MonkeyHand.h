@@ -42,6 +42,10 @@ class MonkeyHand {
  private:
   void Act(engine::Scene& scene, long frame);
   bool TapControl(engine::Scene& scene, long frame);
+  bool TapHouse(engine::Scene& scene, long frame);
+  // A helpful hand stays on the treasure chests until they are all open: it leaves the close
+  // control, the refusal and the back key alone there, most of the time.
+  bool Lingers() const;
   bool FlickCar(engine::Scene& scene, long frame);
   void TouchAnywhere(engine::Scene& scene, long frame);
   void PressBack(engine::Scene& scene, long frame);

@@ -52,8 +52,10 @@ void MonkeySave::Draw(PlayData& data, HouseData& houses, const engine::LocalDate
   // Half of the states are early, where the lots are small enough for quick wins.
   data.Level(Chance(0.5) ? Between(1, 20) : Between(1, kHighestLevel));
   data.Coin(Chance(0.2) ? 0 : Between(0, Chance(0.5) ? 500 : 20000));
-  data.Key(Between(0, 2));
-  data.SkinProgress(0.25f * static_cast<float>(Between(0, 3)));
+  // Two keys and a bar one step from full often: the next win opens the chests or offers a
+  // theme.
+  data.Key(Chance(0.5) ? 2 : Between(0, 1));
+  data.SkinProgress(Chance(0.4) ? 0.75f : 0.25f * static_cast<float>(Between(0, 2)));
   data.IsSound(Chance(0.5));
   data.IsShock(Chance(0.5));
   data.HouseExperience(Between(0, 3000));
@@ -87,7 +89,8 @@ void MonkeySave::DrawOwned(PlayData& data) {
 
 void MonkeySave::DrawTasks(PlayData& data) {
   for (Task& task : data.tasks) {
-    task.progress = Between(0, task.target + 1);
+    // One win short of done, often: the next win pays the task.
+    task.progress = Chance(0.4) ? std::max(0, task.target - 1) : Between(0, task.target + 1);
     // A collected task was set to its target when it paid.
     task.isGet = task.progress >= task.target && Chance(0.7);
     if (task.isGet) task.progress = task.target;

@@ -134,6 +134,7 @@ void MonkeyWatch::Launched(double now) {
   videosPaid_.clear();
   chestVisit_ = -1;
   log_.Clear();
+  ledger_.Launched(now);
 }
 
 void MonkeyWatch::Fail(const std::string& why) {
@@ -147,12 +148,16 @@ std::string MonkeyWatch::AfterFrame(engine::Scene& scene, const ScriptedHost& ho
   CheckMemory(now);
   CheckFiles();
   CheckChests();
-  checks_ += 7;
+  if (const std::string why = ledger_.AfterFrame(lines_, host, now); !why.empty())
+    Fail("the ledger: " + why);
+  checks_ += 8;
   return broken_;
 }
 
 void MonkeyWatch::ReadLog() {
+  lines_.clear();
   for (const engine::LogLine& line : log_.Lines()) {
+    lines_.push_back(line.text);
     if (line.level == engine::LogLevel::Error) Fail("an error in the log: " + line.text);
     if (const size_t at = line.text.find(">>Enter");
         at != std::string::npos && at + 7 == line.text.size())
@@ -266,6 +271,7 @@ void MonkeyWatch::AroundAnswer(const std::string& placement, const std::string& 
   const bool inGame = GameManager::Instance != nullptr;
   std::optional<Progress> before;
   if (inGame) before = Progress::Of(GameManager::Instance->data, GameManager::Instance->houseData);
+  ledger_.Answering(answer);
   deliver();
   if (!before || !GameManager::Instance) return;
   CheckPaidOnce(placement, answer, *before,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "game/bot/MonkeyLedger.h"
 
 namespace engine {
 class Scene;
@@ -28,6 +29,8 @@ class ScriptedHost;
 //   - each reward once: one win screen (the level's coins) per level won, each task reward
 //     once, a chest's prize once per visit, the coin, theme, car and double videos at most
 //     once per showing of their screen; a closed or failed video grants nothing;
+//   - every change of the books explained by an event the player was shown, with the amount
+//     the screen announced (MonkeyLedger);
 //   - no error line in the log.
 class MonkeyWatch {
  public:
@@ -50,6 +53,7 @@ class MonkeyWatch {
   long Checks() const { return checks_; }
   // How often each screen was entered in this run, by class name.
   const std::map<std::string, int>& Entered() const { return entered_; }
+  const MonkeyLedger& Ledger() const { return ledger_; }
 
   // What the invariants compare, as memory or a save file holds it.
   struct Progress {
@@ -94,4 +98,7 @@ class MonkeyWatch {
   int chestVisit_ = -1;
   std::set<int> chestsChosen_;
   std::map<std::string, int> entered_;
+  // This frame's log lines, for the ledger.
+  std::vector<std::string> lines_;
+  MonkeyLedger ledger_;
 };

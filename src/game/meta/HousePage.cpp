@@ -546,6 +546,21 @@ engine::GameObject* HousePage::TipObject(int houseNum) const {
   return tipTrans && houseNum >= 0 ? tipTrans->Child(static_cast<size_t>(houseNum)) : nullptr;
 }
 
+const engine::Text* HousePage::ShownPrice(int slot) const {
+  engine::GameObject* row = RowSlot(slot);
+  if (!row || slot >= kFirstSideRow) return nullptr;
+  return HouseRowItem(*row).ShownLabel({slot == 0 ? StageRow::kBuy : AnnexRow::kBuy});
+}
+
+const engine::Text* HousePage::ShownExperience(int slot) const {
+  engine::GameObject* row = RowSlot(slot);
+  if (!row) return nullptr;
+  const int child = slot == 0   ? StageRow::kExperience
+                    : slot == 1 ? AnnexRow::kExperience
+                                : SideRow::kExperience;
+  return HouseRowItem(*row).ShownLabel({child});
+}
+
 engine::GameObject* HousePage::RowSlot(int slot) const {
   return rowsTrans && slot >= 0 ? rowsTrans->Child(static_cast<size_t>(slot)) : nullptr;
 }

@@ -65,6 +65,14 @@ class HousePage : public BasePanel {
 
   // Selects house num (0 to 3) and fills the drawer with what it offers next.
   void UpdateDown(int num);
+
+  // What the building drawer shows in row slot 0 (the house stages), 1 (the annex) or 2 to 6
+  // (the side items): the price on its buy button and the experience it gives; null where
+  // the row shows none.
+  const engine::Text* ShownPrice(int slot) const;
+  const engine::Text* ShownExperience(int slot) const;
+  // The house configuration the game manager loaded; four empty houses without it.
+  const HouseManager& Config() const;
   // Slides the drawer in (the house camera zooms in with it) or out.
   void ChangeHouseDown(bool isOn);
   // Stars from over house n to the experience bar.
@@ -87,8 +95,6 @@ class HousePage : public BasePanel {
   void OnBuyBtnClik();
   void BackToHomePage();
 
-  // The house configuration the game manager loaded; four empty houses without it.
-  const HouseManager& Config() const;
   HData* Saved(int houseNum) const;
   engine::GameObject* TipObject(int houseNum) const;
   engine::GameObject* RowSlot(int slot) const;

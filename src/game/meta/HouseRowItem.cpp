@@ -19,6 +19,12 @@ void HouseRowItem::SetLabel(Path path, const std::string& text) const {
     label->text = text;
 }
 
+const engine::Text* HouseRowItem::ShownLabel(Path path) const {
+  engine::GameObject* part = At(path);
+  if (!part || !part->activeInHierarchy()) return nullptr;
+  return part->GetComponentInChildren<engine::Text>(true);
+}
+
 void HouseRowItem::SetFill(Path path, float amount) const {
   engine::GameObject* part = At(path);
   if (auto* image = part ? part->GetComponent<engine::Image>() : nullptr) {

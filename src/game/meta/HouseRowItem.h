@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 struct Sprite;
 }  // namespace engine
 
@@ -23,6 +24,8 @@ class HouseRowItem {
   void Show(Path path, bool shown) const;
   // The first text at or below the child.
   void SetLabel(Path path, const std::string& text) const;
+  // That text while the child is shown, else null.
+  const engine::Text* ShownLabel(Path path) const;
   // The image on the child.
   void SetFill(Path path, float amount) const;
   void SetPicture(Path path, const std::shared_ptr<engine::Sprite>& sprite) const;

@@ -66,6 +66,12 @@ bool HouseTip::IsReady() const {
   return fill && fill->fillAmount >= 1.0f;
 }
 
+const engine::Text* HouseTip::ProfitLabel() const {
+  engine::GameObject* profit = Part(kProfit);
+  if (!profit || !profit->activeInHierarchy()) return nullptr;
+  return profit->GetComponentInChildren<engine::Text>(true);
+}
+
 void HouseTip::ShowRemaining(const std::string& text) const {
   ShowPrompt(text);
   engine::GameObject* prompt = Part(kPrompt);

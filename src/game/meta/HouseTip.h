@@ -6,6 +6,7 @@ namespace engine {
 class Button;
 class GameObject;
 class RectTransform;
+class Text;
 }  // namespace engine
 class IncomeCoolDown;
 
@@ -30,6 +31,8 @@ class HouseTip {
   void ShowIncome(int profit, const IncomeCoolDown& coolDown) const;
   // The ring is full: the coins can be collected.
   bool IsReady() const;
+  // The profit label as it is drawn; null while the tip shows no profit.
+  const engine::Text* ProfitLabel() const;
   // Shows the prompt with this text at full opacity and fades it out.
   void ShowRemaining(const std::string& text) const;
 

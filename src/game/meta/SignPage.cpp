@@ -138,6 +138,12 @@ void SignPage::InitSignBtn() {
   }
 }
 
+bool SignPage::ShowsClaimable(int day) const {
+  if (!signBtns || day < 0 || static_cast<size_t>(day) >= signBtns->ChildCount()) return false;
+  const engine::GameObject& item = *signBtns->Child(static_cast<size_t>(day));
+  return item.ChildCount() > kClaimableLook && item.Child(kClaimableLook)->activeInHierarchy();
+}
+
 void SignPage::ChangeSign(engine::GameObject& trans, int n) {
   const size_t looks = std::min<size_t>(trans.ChildCount(), kLooks);
   for (size_t k = 0; k < looks; ++k) {

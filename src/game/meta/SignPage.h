@@ -57,6 +57,9 @@ class SignPage : public BasePanel {
   void SoundBtn();
   void ShockBtn();
 
+  // The calendar shows this day (0 to 6) as ready to claim.
+  bool ShowsClaimable(int day) const;
+
  private:
   void OnSignBtnClik(int num);
   // Shows child n of the item alone.

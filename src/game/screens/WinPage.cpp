@@ -204,8 +204,9 @@ void WinPage::ShowTaskRow(size_t index) {
   if (!data || index >= data->tasks.size() || !Task || index >= Task->ChildCount()) return;
   engine::GameObject* row = Task->Child(index);
   ::Task& task = data->tasks[index];
+  // The reward stays written under the tick too: it is what the row announced.
+  ScreenWidgets::SetText(row, "Coin/Text", "+" + std::to_string(task.coin));
   if (task.progress < task.target) {
-    ScreenWidgets::SetText(row, "Coin/Text", "+" + std::to_string(task.coin));
     // A row that was done on an earlier day shows its reward again once the tasks restart.
     ScreenWidgets::SetActive(row, "Coin", true);
     ScreenWidgets::SetActive(row, "Gou", false);

@@ -124,6 +124,11 @@ BasePanel* UIManager::GetPanel(UIPanelType type) {
   return CreatePanel(type);
 }
 
+BasePanel* UIManager::PooledPanel(UIPanelType type) const {
+  const auto found = mPanelPool.find(type);
+  return found == mPanelPool.end() ? nullptr : found->second.get();
+}
+
 BasePanel* UIManager::CreatePanel(UIPanelType type) {
   const std::string* path = PanelPath(type);
   if (!path) {

@@ -66,6 +66,8 @@ class UIManager : public engine::Component {
   // The panel of a type, created from its template (hidden, not entered) the first time.
   // Null, with the reason logged, when the type has no usable template.
   BasePanel* GetPanel(UIPanelType type);
+  // The panel of that type if it has been made, without making it.
+  BasePanel* PooledPanel(UIPanelType type) const;
   // True when the panel is on top afterwards, or waits for its pictures to be; false when it
   // cannot be created (its template is missing or broken).
   bool PushPanel(UIPanelType type);

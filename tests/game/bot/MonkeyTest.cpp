@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <optional>
 #include <random>
 
+#include "game/bot/MonkeyLedger.h"
 #include "game/bot/MonkeySave.h"
+#include "game/bot/MonkeySight.h"
 #include "game/bot/MonkeyWatch.h"
 #include "game/core/HouseData.h"
 #include "game/core/PlayData.h"
@@ -133,5 +137,105 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         RegressionCase{"done task below its target",
                        [](MonkeyWatch::Progress& p) { p.taskProgress[2] = 5; }, true}));
+
+}  // namespace
+
+namespace {
+
+// The ledger's arithmetic: a change is explained only by the events' variants adding up to it
+// exactly, each event once, every required one paid, at most one tap a frame.
+struct ExplainCase {
+  const char* what;
+  MonkeyLedger::Accounts change;
+  std::vector<MonkeyLedger::Event> events;
+  bool explained;
+};
+
+MonkeyLedger::Event Required(const char* path, MonkeyLedger::Accounts paid) {
+  return {path, {std::move(paid)}, true};
+}
+
+MonkeyLedger::Event Tap(const char* path, MonkeyLedger::Accounts paid) {
+  MonkeyLedger::Event event{path, {std::move(paid)}, false};
+  event.tap = true;
+  return event;
+}
+
+class LedgerExplain : public ::testing::TestWithParam<ExplainCase> {};
+
+TEST_P(LedgerExplain, AcceptsExactlyTheAnnouncedPayments) {
+  const ExplainCase& c = GetParam();
+  EXPECT_EQ(MonkeyLedger::Explain(c.change, c.events).has_value(), c.explained) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LedgerExplain,
+    ::testing::Values(
+        ExplainCase{"nothing changed, nothing owed", {}, {}, true},
+        ExplainCase{"a change no event explains", {{"coins", 20}}, {}, false},
+        ExplainCase{"the win reward as announced",
+                    {{"coins", 20}},
+                    {Required("win screen reward", {{"coins", 20}})},
+                    true},
+        ExplainCase{"the win reward paid twice",
+                    {{"coins", 40}},
+                    {Required("win screen reward", {{"coins", 20}})},
+                    false},
+        ExplainCase{
+            "the win reward missing", {}, {Required("win screen reward", {{"coins", 20}})}, false},
+        ExplainCase{"a chest's prize off by one",
+                    {{"coins", 101}, {"keys", -1}},
+                    {Required("chest coins", {{"coins", 100}, {"keys", -1}})},
+                    false},
+        ExplainCase{"a tap that did not come pays nothing",
+                    {},
+                    {Tap("house income", {{"coins", 70}})},
+                    true},
+        ExplainCase{"two taps in one frame cannot be",
+                    {{"coins", 140}},
+                    {Tap("house income", {{"coins", 70}}), Tap("house income", {{"coins", 70}})},
+                    false},
+        ExplainCase{
+            "a required payment and a tap together",
+            {{"coins", 90}, {"level", 1}, {"keys", 1}},
+            {Required("level won", {{"level", 1}, {"keys", 1}}),
+             Tap("house income", {{"coins", 70}}), Required("win screen reward", {{"coins", 20}})},
+            true},
+        ExplainCase{"one variant of several: the car the purchase gave",
+                    {{"coins", -500}, {"car 4", 1}},
+                    {{"shop purchase",
+                      {{{"coins", -500}, {"car 3", 1}}, {{"coins", -500}, {"car 4", 1}}},
+                      false,
+                      true}},
+                    true}),
+    [](const auto& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
+
+TEST(LedgerBooks, DifferenceNamesEveryAccountThatMoved) {
+  PlayData data;
+  HouseData houses;
+  data.Coin(100);
+  const auto before = MonkeyLedger::Books(data, houses);
+  data.Coin(80);
+  data.Cars()[5] = true;
+  houses.hDatas[1].houseLevelNum += 1;
+  const auto change = MonkeyLedger::Difference(before, MonkeyLedger::Books(data, houses));
+  EXPECT_EQ(change, (MonkeyLedger::Accounts{{"car 5", 1}, {"coins", -20}, {"stage 1", 1}}));
+  EXPECT_EQ(MonkeyLedger::Describe(change), "car 5 +1, coins -20, stage 1 +1");
+}
+
+TEST(MonkeySight, ReadsTheAmountACaptionAnnounces) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"+250", 250}, {"Claim ×10", 10},      {"第3天", 3},
+      {"Day 7", 7},  {"经验", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [text, amount] : cases) EXPECT_EQ(MonkeySight::Number(text), amount) << text;
+  EXPECT_EQ(MonkeySight::PictureNumber("CarImage/11", "CarImage/"), 11);
+  EXPECT_EQ(MonkeySight::PictureNumber("Theme/4/1", "Theme/"), 4);
+  EXPECT_EQ(MonkeySight::PictureNumber("UI/Sprites/Coin", "CarImage/"), std::nullopt);
+}
 
 }  // namespace
