@@ -18,6 +18,7 @@
 #include "game/meta/OnHouseClick.h"
 #include "game/play/Car.h"
 #include "game/play/PlayServices.h"
+#include "game/play/Woman.h"
 #include "game/screens/TreasurePage.h"
 #include "game/ui/UIManager.h"
 
@@ -165,11 +166,25 @@ bool MonkeyHand::FlickCar(engine::Scene& scene, long frame) {
   for (const auto& car : LoadScene::Instance->cars)
     if (car && !car->isInRoad) cars.push_back(car.get());
   if (cars.empty()) return false;
-  Car& car = *cars[Between(0, static_cast<int>(cars.size()) - 1)];
+  // Now and then straight at the pedestrian, so that lots are lost too.
+  const Woman* woman = LoadScene::Instance->gameObject().GetComponentInChildren<Woman>();
+  const bool atHer = woman && Chance(0.3);
+  Car* picked = cars[Between(0, static_cast<int>(cars.size()) - 1)];
+  if (atHer)
+    for (Car* car : cars)
+      if (glm::distance(car->transform().Position(), woman->transform().Position()) <
+          glm::distance(picked->transform().Position(), woman->transform().Position()))
+        picked = car;
+  Car& car = *picked;
   const engine::Vec2 from =
       FlickDriver::PressPoint(scene, car)
           .value_or(PlayServices::ScreenPointOf(scene, car.transform().Position()));
-  const float angle = Between(0.0f, 6.2831853f);
+  float angle = Between(0.0f, 6.2831853f);
+  if (atHer) {
+    const engine::Vec2 way =
+        PlayServices::ScreenPointOf(scene, woman->transform().Position()) - from;
+    if (glm::length(way) > 1.0f) angle = std::atan2(way.y, way.x);
+  }
   const engine::Vec2 to =
       from + Between(3.0f, 90.0f) * engine::Vec2(std::cos(angle), std::sin(angle));
   if (OverAvoided(scene, from) || OverAvoided(scene, to)) return false;
