@@ -6,6 +6,17 @@ const {spawn} = require("child_process");
 
 let started = null;
 
+// A child of the tests' own goes with the test process, also when that is stopped by a signal.
+function stopOnExit(child) {
+  process.on("exit", () => child.kill("SIGTERM"));
+  for (const signal of ["SIGINT", "SIGTERM"]) {
+    process.once(signal, () => {
+      child.kill("SIGTERM");
+      process.kill(process.pid, signal);
+    });
+  }
+}
+
 function startXvfb() {
   return new Promise((resolve, reject) => {
     // -displayfd picks a free display number and writes it to the given descriptor.
@@ -31,7 +42,7 @@ function startXvfb() {
       child.unref();
       child.stdio[3].destroy();
       child.stderr.destroy();
-      process.on("exit", () => child.kill("SIGTERM"));
+      stopOnExit(child);
       resolve(":" + number.trim());
     });
   });
@@ -43,4 +54,4 @@ function display() {
   return started;
 }
 
-module.exports = {display};
+module.exports = {display, stopOnExit};

@@ -9,7 +9,7 @@ const fs = require("fs");
 const net = require("net");
 const os = require("os");
 const path = require("path");
-const {display} = require("./Display.js");
+const {display, stopOnExit} = require("./Display.js");
 const {WebDriverSession} = require("./WebDriverSession.js");
 const {WebKitPage} = require("./WebKitPage.js");
 const {registerInitScript} = require("../TestServer.js");
@@ -66,6 +66,7 @@ class WebKitBrowser {
                  XDG_CONFIG_HOME: path.join(home, "config")};
     this.driver = spawn(process.env.UNPARK_WEBKIT_DRIVER || "WebKitWebDriver",
                         ["--port=" + port], {env, stdio: ["ignore", "ignore", "pipe"]});
+    stopOnExit(this.driver);
     let errors = "";
     this.driver.stderr.on("data", (chunk) => { errors = (errors + chunk).slice(-2000); });
     const exited = new Promise((resolve) => this.driver.on("exit", resolve));
