@@ -49,6 +49,8 @@ class MonkeyLedger {
   void Launched(double now);
   // A host answer about to be delivered: what the video the bridge waits on owes.
   void Answering(const std::string& answer);
+  // The answer has been delivered: the screens it redrew are what this frame's tap meets.
+  void Answered() { seen_ = MonkeySight::Now(); }
   // The first broken invariant after this frame, or empty; `lines` are the frame's log lines.
   std::string AfterFrame(const std::vector<std::string>& lines, const ScriptedHost& host,
                          double now);

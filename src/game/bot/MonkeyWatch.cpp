@@ -273,6 +273,7 @@ void MonkeyWatch::AroundAnswer(const std::string& placement, const std::string& 
   if (inGame) before = Progress::Of(GameManager::Instance->data, GameManager::Instance->houseData);
   ledger_.Answering(answer);
   deliver();
+  ledger_.Answered();
   if (!before || !GameManager::Instance) return;
   CheckPaidOnce(placement, answer, *before,
                 Progress::Of(GameManager::Instance->data, GameManager::Instance->houseData));

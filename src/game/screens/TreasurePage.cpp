@@ -234,6 +234,12 @@ void TreasurePage::Keys(int key) {
   if (key == 3 || key == 2) {
     if (openItem) openItem->Empty(key);
   } else if (key == 1) {
+    // The last key opens the last chest: there is nothing left to get keys for, so the opened
+    // chests stay in view, with the double under them once the ninth prize is paid.
+    if (isOver + 1 >= kChestCount) {
+      if (openItem) openItem->Empty(key);
+      return;
+    }
     // The offer covers the chests from the tap that uses the last key on, so no chest is
     // opened without a key.
     ScreenWidgets::SetActive(getKeyItem, true);
@@ -246,11 +252,8 @@ engine::Routine TreasurePage::LaterChange() {
   co_await engine::NextFrame{};
   ScreenWidgets::SetActive(openItem, false);
   ScreenWidgets::SetActive(getKeyItem, true);
-  // With every chest open only the refusal is left to offer.
-  if (isOver == kChestCount) ScreenWidgets::SetActive(getKeyButton, false);
   sounds.GiveTo(gameObject());
 }
-
 engine::Routine TreasurePage::Later(engine::Ref<engine::Animation> animation) {
   if (!animation) co_return;
   ScreenWidgets::SetActive(&animation->gameObject(), false);

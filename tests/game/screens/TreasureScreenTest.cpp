@@ -8,6 +8,7 @@
 #include "ScreenScenario.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/screens/ChestItem.h"
 #include "game/screens/OpenItem.h"
 #include "game/screens/TreasurePage.h"
@@ -60,9 +61,9 @@ TEST_F(TreasureScreen, ThirdKeyOfAWinOpensItAndNineChestsTakeTheKeysAndTwoKeyVid
       // Every opened chest uses up a saved key while any are left.
       EXPECT_EQ(SavedData().Key(), std::max(0, 2 - k)) << "chest " << k;
     }
+    if (round == 2) break;
     ASSERT_TRUE(OfferShown()) << "round " << round;
     EXPECT_FALSE(Shown(Treasure().openItem));
-    if (round == 2) break;
     EXPECT_TRUE(Shown(Treasure().getKeyButton));
     // The offer covers the chests: a closed chest cannot be chosen without a key.
     Tap(Chest(round * 3 + 3).box);
@@ -74,7 +75,8 @@ TEST_F(TreasureScreen, ThirdKeyOfAWinOpensItAndNineChestsTakeTheKeysAndTwoKeyVid
     EXPECT_TRUE(Shown(Treasure().openItem));
   }
   EXPECT_EQ(HostCalls("showRwAd", "key_video"), 2);
-  EXPECT_FALSE(Shown(Treasure().getKeyButton)) << "no chest is left for more keys";
+  game->RunSeconds(TreasurePage::kRefusalDelay + 0.1f);
+  EXPECT_FALSE(OfferShown()) << "no chest is left for more keys: no key offer";
   EXPECT_EQ(Treasure().onClickTimes, 9);
   EXPECT_EQ(SavedData().Key(), 0);
 
@@ -84,8 +86,21 @@ TEST_F(TreasureScreen, ThirdKeyOfAWinOpensItAndNineChestsTakeTheKeysAndTwoKeyVid
   EXPECT_EQ(Treasure().GetCoin(), chestCoins);
   EXPECT_EQ(SavedData().Coin(), coinsBefore + chestCoins);
 
-  // After the ninth prize: the double.
+  // After the ninth prize: the double, on the screen and clear of the chests.
   ASSERT_TRUE(Shown(Treasure().doubleBtn));
+  const auto corners =
+      engine::RectTransform::Require(Treasure().doubleBtn->gameObject()).ScreenCorners();
+  const auto chests = engine::RectTransform::Require(*Treasure().treasureChest).ScreenCorners();
+  const engine::Vec2 screen = game->scene().ScreenSize();
+  for (const auto& corner : corners) {
+    EXPECT_GE(corner.x, 0.0f);
+    EXPECT_GE(corner.y, 0.0f);
+    EXPECT_LE(corner.x, screen.x);
+    EXPECT_LE(corner.y, screen.y);
+  }
+  EXPECT_TRUE(std::max(corners[0].y, corners[2].y) <= std::min(chests[0].y, chests[2].y) ||
+              std::min(corners[0].y, corners[2].y) >= std::max(chests[0].y, chests[2].y))
+      << "the double lies above or below the chests, not over them";
   Tap(Treasure().doubleBtn);
   EXPECT_EQ(HostCalls("showRwAd", "key_double_video"), 1);
   Answer("AdCompleteCallback");
