@@ -1,12 +1,13 @@
 // The browser build's figures, measured in one run on this machine (headless Chromium with
 // SwiftShader, against the site served on 127.0.0.1):
-//   - bytes of the first visit as sent (gzip), by file
+//   - bytes before the first frame as sent (gzip), by file (bench/web/slowstart.js measures
+//     them, and the first frame's time, on a slow phone network)
 //   - navigation to the first drawn frame, cold (fresh profile) and warm (service worker),
 //     the warm one several times (best and median: the machine is shared)
 //   - game logic per step (drawing left out) for the bot's first ten levels at fixed steps,
 //     and for the busiest level alone (?level=N), each beside the native headless run of the
 //     same levels in this run
-//   - frames per second at 540 x 960 CSS pixels, device pixel ratio 2
+//   - frames per second at 390 x 844 CSS pixels, device pixel ratio 3
 //   node bench/web/measure.js [path of the native unpark]   (UNPARK_RUNS=N: repeats, default 5)
 "use strict";
 
@@ -57,24 +58,32 @@ function busiestLevel() {
   return best;
 }
 
-// What the server sends on a first visit: every file of the site but the example host, each
-// gzipped as web/serve.js (and most static hosts) send it. The service worker fetches the big
-// files for the page, so the page's own network log does not see them.
+// What the server sends before the first frame (the page, its scripts and style, the game's
+// code and the first pack of resources), each gzipped as web/serve.js (and most static hosts)
+// send it, beside the whole site.
 function firstVisitBytes() {
+  const html = fs.readFileSync(path.join(h.site, "index.html"), "utf8");
+  const described = /window\.UNPARK_SITE = (\{.*?\});<\/script>/s.exec(html);
+  if (!described) throw new Error("index.html carries no site description");
+  const site = JSON.parse(described[1]);
+  const first = ["index.html", site.files["loader.js"], site.files["page.js"],
+                 site.files["page.css"], site.files["unpark.js"], site.files["unpark.wasm"],
+                 site.packs[0].url];
+  const gzipped = (name) => zlib.gzipSync(fs.readFileSync(path.join(h.site, name)), {level: 9}).length;
   const files = {};
   let total = 0;
+  for (const name of first) total += files[name] = gzipped(name);
+  let whole = 0;
   const walk = (dir) => {
     for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
       const file = path.join(dir, entry.name);
-      if (entry.isDirectory()) { walk(file); continue; }
-      const name = path.relative(h.site, file);
-      if (name === "host-example.js" || name === "version.txt" || name.endsWith(".gz")) continue;
-      files[name] = zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
-      total += files[name];
+      if (entry.isDirectory()) walk(file);
+      else if (!entry.name.endsWith(".gz") && entry.name !== "version.txt")
+        whole += gzipped(path.relative(h.site, file));
     }
   };
   walk(h.site);
-  return {total, files};
+  return {total, files, whole};
 }
 
 async function firstVisit(browser, url) {
@@ -129,8 +138,9 @@ async function busiestLevelRuns(browser, url) {
   return {busiest, steps, web, native, ratio};
 }
 
+// A phone's screen: 390 x 844 CSS pixels at 3 device pixels each.
 async function framesPerSecond(browser, url) {
-  const page = await h.openPage(browser, null, {width: 540, height: 960, scale: 2});
+  const page = await h.openPage(browser, null, {width: 390, height: 844, scale: 3});
   await page.goto(url, {waitUntil: "load"});
   await h.waitForState(page, (t) => t.started, 30, "the first frame");
   const fps = await page.evaluate(() => new Promise((resolve) => {
@@ -152,7 +162,8 @@ async function framesPerSecond(browser, url) {
   const {browser, profile} = await h.launchChromium();
   try {
     const bytes = firstVisitBytes();
-    console.log("first visit: " + (bytes.total / 1e6).toFixed(2) + " MB as sent (gzip)");
+    console.log("before the first frame: " + (bytes.total / 1e3).toFixed(0) +
+                " kB as sent (gzip); the whole site " + (bytes.whole / 1e6).toFixed(2) + " MB");
     for (const [name, size] of Object.entries(bytes.files).sort((a, b) => b[1] - a[1]))
       console.log("  " + name + " " + (size / 1e3).toFixed(0) + " kB");
     const visit = await firstVisit(browser, server.url);
@@ -177,7 +188,7 @@ async function framesPerSecond(browser, url) {
     if (busy.native.length)
       console.log("  natively in the same run " + spread(busy.native, 3) + " ms; ratio " +
                   spread(busy.ratio, 2));
-    console.log("frames per second at 540 x 960, DPR 2: " +
+    console.log("frames per second at 390 x 844, DPR 3: " +
                 (await framesPerSecond(browser, server.url)).toFixed(1));
   } finally {
     await browser.close();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -8,25 +7,13 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "support/ComingFiles.h"
 
 namespace engine {
 namespace {
 
 using testing::AssetFolder;
-
-// Files the test says are on their way; it writes them into the folder when they "land".
-class FakeArrivals : public ResourceArrivals {
- public:
-  bool Coming(std::string_view prefix) const override {
-    for (const std::string& file : coming)
-      if (file.compare(0, prefix.size(), prefix) == 0) return true;
-    return false;
-  }
-  void Hurry(std::string_view prefix) override { hurried.emplace_back(prefix); }
-
-  std::set<std::string> coming;
-  std::vector<std::string> hurried;
-};
+using testing_support::ComingFiles;
 
 class ResourceArrivalsTest : public ::testing::Test {
  protected:
@@ -43,7 +30,7 @@ class ResourceArrivalsTest : public ::testing::Test {
   AssetFolder folder;
   Scene scene;
   Resources& resources = scene.System<Resources>();
-  std::shared_ptr<FakeArrivals> arrivals = std::make_shared<FakeArrivals>();
+  std::shared_ptr<ComingFiles> arrivals = std::make_shared<ComingFiles>();
   LogCapture log;
 };
 
