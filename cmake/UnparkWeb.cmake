@@ -2,8 +2,19 @@
 # with emscripten, drawn with WebGL 2. Configured through `emcmake cmake` (see `make web`); the
 # desktop window, GoogleTest and Google Benchmark are not looked for here.
 
-# -O2: -Os and -Oz save little and run the game several times slower.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# -O2: -Os and -Oz save little and run the game several times slower. The choices below are
+# measured by bench/web/measure.js (the busiest level's logic beside the native run).
+set(UNPARK_WEB_OPTIMIZE "-O2" CACHE STRING "The browser build's optimisation level")
+option(UNPARK_WEB_SIMD "Let the compiler use WebAssembly SIMD (-msimd128)" OFF)
+option(UNPARK_WEB_LTO "Optimise across the libraries at link time (-flto)" OFF)
+set(CMAKE_CXX_FLAGS_RELEASE "${UNPARK_WEB_OPTIMIZE} -DNDEBUG")
+if(UNPARK_WEB_SIMD)
+  add_compile_options(-msimd128)
+endif()
+if(UNPARK_WEB_LTO)
+  add_compile_options(-flto)
+  add_link_options(-flto)
+endif()
 
 # The resource loader and the house configuration catch parse errors; without exceptions a bad
 # JSON value would abort the page instead of being logged.

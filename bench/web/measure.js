@@ -20,7 +20,8 @@ const h = require("../../tests/web/harness.js");
 
 const {readPng} = require("../../tests/web/png.js");
 
-const nativeGame = process.argv[2] || path.join(h.root, "build", "unpark");
+const nativeGame = (require.main === module && process.argv[2]) ||
+                   path.join(h.root, "build", "unpark");
 const runs = Math.max(1, Number(process.env.UNPARK_RUNS) || 5);
 
 const median = (values) => {
@@ -64,11 +65,11 @@ function busiestLevel() {
 function firstVisitBytes() {
   const html = fs.readFileSync(path.join(h.site, "index.html"), "utf8");
   const described = /window\.UNPARK_SITE = (\{.*?\});<\/script>/s.exec(html);
-  if (!described) throw new Error("index.html carries no site description");
-  const site = JSON.parse(described[1]);
-  const first = ["index.html", site.files["loader.js"], site.files["page.js"],
-                 site.files["page.css"], site.files["unpark.js"], site.files["unpark.wasm"],
-                 site.packs[0].url];
+  // A build from before the packs sends everything before its first frame.
+  const site = described && JSON.parse(described[1]);
+  const first = !site ? [] : ["index.html", site.files["loader.js"], site.files["page.js"],
+                              site.files["page.css"], site.files["unpark.js"],
+                              site.files["unpark.wasm"], site.packs[0].url];
   const gzipped = (name) => zlib.gzipSync(fs.readFileSync(path.join(h.site, name)), {level: 9}).length;
   const files = {};
   let total = 0;
@@ -83,7 +84,7 @@ function firstVisitBytes() {
     }
   };
   walk(h.site);
-  return {total, files, whole};
+  return {total: site ? total : whole, files, whole};
 }
 
 async function firstVisit(browser, url) {
@@ -102,10 +103,10 @@ async function logicPerStep(browser, url, options = "autoplay=10") {
   return {ms: s.logicMsPerStep, frames: s.frame, won: s.autoplay.won, level: s.level};
 }
 
-function nativeMs(args) {
+function nativeMs(args, game = nativeGame) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), "unpark-bench-"));
   const start = process.hrtime.bigint();
-  execFileSync(nativeGame, ["--headless", "--seed", "3", "--data-dir", data, ...args],
+  execFileSync(game, ["--headless", "--seed", "3", "--data-dir", data, ...args],
                {stdio: "ignore"});
   const ms = Number(process.hrtime.bigint() - start) / 1e6;
   h.removeFolder(data);
@@ -113,9 +114,9 @@ function nativeMs(args) {
 }
 
 // The native run of the same levels, its boot (a one-frame run) taken off.
-function nativeRun(frames, args = ["--autoplay", "10"], start = []) {
-  const boot = nativeMs([...start, "--frames", "1"]);
-  return (nativeMs([...start, ...args]) - boot) / frames;
+function nativeRun(frames, args = ["--autoplay", "10"], start = [], game = nativeGame) {
+  const boot = nativeMs([...start, "--frames", "1"], game);
+  return (nativeMs([...start, ...args], game) - boot) / frames;
 }
 
 // The busiest level alone, in the page and natively, `runs` times each in turn.
@@ -157,7 +158,7 @@ async function framesPerSecond(browser, url) {
   return fps;
 }
 
-(async () => {
+async function main() {
   const server = await h.serve();
   const {browser, profile} = await h.launchChromium();
   try {
@@ -195,7 +196,12 @@ async function framesPerSecond(browser, url) {
     await server.stop();
     h.removeFolder(profile);
   }
-})().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+}
+
+module.exports = {busiestLevel, logicPerStep, nativeRun, median};
+if (require.main === module) {
+  main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}

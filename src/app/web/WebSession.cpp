@@ -109,8 +109,10 @@ std::string WebSession::StateJson() {
       {"picturesMissing", PicturesMissing(ui ? ui->TopPanel() : nullptr)},
       {"frame", platform_.Frame()},
       {"wins", wins_},
-      // What the game's own work costs per step, drawing left out (the bot's included).
-      {"logicMsPerStep", steps_ ? (stepMs_ - platform_.DrawingMs()) / steps_ : 0.0},
+      // What the game's own work costs per step, drawing and the decoding of resources that
+      // came behind the first frame left out (the bot's included).
+      {"logicMsPerStep",
+       steps_ ? (stepMs_ - platform_.DrawingMs() - platform_.ArrivalsMs()) / steps_ : 0.0},
   };
   if (bot_) state["autoplay"] = {{"won", bot_->LevelsWon()}, {"finished", bot_->Finished()}};
   return state.dump();

@@ -96,10 +96,18 @@ bool Resources::Coming(std::string_view pathOrFolder) const {
 }
 
 // Sprites after textures: a sprite is read again on the texture that has just been filled.
-void Resources::Arrived() {
-  FillWaiting(textures_, waitingTextures_, &Resources::ReadTexture);
-  FillWaiting(sprites_, waitingSprites_, &Resources::ReadSprite);
-  FillWaiting(clips_, waitingClips_, &Resources::ReadClip);
+// A picture decodes in a few milliseconds, a sound in tens: each call fills what fits a budget.
+bool Resources::Arrived() {
+  constexpr int kBudget = 4, kPictureCost = 1, kSpriteCost = 0, kSoundCost = 4;
+  int budget = kBudget;
+  FillWaiting(textures_, waitingTextures_, &Resources::ReadTexture, kPictureCost, budget);
+  FillWaiting(sprites_, waitingSprites_, &Resources::ReadSprite, kSpriteCost, budget);
+  FillWaiting(clips_, waitingClips_, &Resources::ReadClip, kSoundCost, budget);
+  const auto come = [this](const std::vector<std::string>& paths) {
+    return std::any_of(paths.begin(), paths.end(),
+                       [this](const std::string& path) { return !Coming(path); });
+  };
+  return come(waitingTextures_) || come(waitingSprites_) || come(waitingClips_);
 }
 
 namespace {
@@ -118,17 +126,19 @@ bool IsWaiting(const AudioClip& clip) {
 
 template <class T>
 void Resources::FillWaiting(Cache<T>& cache, std::vector<std::string>& waiting,
-                            std::shared_ptr<T> (Resources::*read)(std::string_view)) {
+                            std::shared_ptr<T> (Resources::*read)(std::string_view), int cost,
+                            int& budget) {
   // A read below that still finds the asset waiting puts its path back in the list itself.
   std::vector<std::string> paths;
   paths.swap(waiting);
   for (std::string& path : paths) {
     auto entry = cache.find(path);
     if (entry == cache.end()) continue;  // forgotten meanwhile
-    if (Coming(path)) {
+    if ((cost > 0 && budget < cost) || Coming(path)) {
       waiting.push_back(std::move(path));
       continue;
     }
+    budget -= cost;
     const std::shared_ptr<T> held = entry->second;
     const std::shared_ptr<T> fresh = (this->*read)(path);
     if (!fresh) {

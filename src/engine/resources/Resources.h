@@ -69,8 +69,10 @@ class Resources : public SceneSystem {
 
   // The files still on their way (null, the default: every file is there).
   void SetArrivals(std::shared_ptr<ResourceArrivals> arrivals);
-  // Fills the waiting assets whose files have come; the platform calls it once files land.
-  void Arrived();
+  // Fills waiting assets whose files have come, a few per call so that no frame stalls on a
+  // pack of sounds; true while some that have come are still to fill. The platform calls it
+  // each frame from when files land until it returns false.
+  bool Arrived();
   // Whether a resource ("UI/Sprites/Coin", any of its files) or a folder ("CarImage/") still
   // has files to come.
   bool Coming(std::string_view pathOrFolder) const;
@@ -118,7 +120,7 @@ class Resources : public SceneSystem {
   bool JsonReady(const Json& node, int depth);
   template <class T>
   void FillWaiting(Cache<T>& cache, std::vector<std::string>& waiting,
-                   std::shared_ptr<T> (Resources::*read)(std::string_view));
+                   std::shared_ptr<T> (Resources::*read)(std::string_view), int cost, int& budget);
   void Fail(std::string_view kind, std::string_view path, const std::string& file,
             const std::string& reason) const;
 

@@ -50,6 +50,8 @@ class WebPlatform : public Platform {
   long Frame() const { return frame_; }
   // Milliseconds spent drawing, over the whole run.
   double DrawingMs() const { return drawingMs_; }
+  // Milliseconds spent filling in resources that came behind the first frame.
+  double ArrivalsMs() const { return arrivals_ ? arrivals_->FillingMs() : 0.0; }
   // Whether the frames to come are drawn (a run faster than the screen draws only some).
   void SetDrawing(bool drawing) { drawing_ = drawing; }
   // A point of the page (CSS pixels from the canvas's top left) in screen pixels, and back.

@@ -38,9 +38,11 @@ void WebResourceArrivals::Hurry(std::string_view prefix) {
 
 void WebResourceArrivals::Look(Resources& resources) {
   const int landed = unpark_assets_landed();
-  if (landed == landed_) return;
+  if (landed == landed_ && !filling_) return;
   landed_ = landed;
-  resources.Arrived();
+  const double start = emscripten_get_now();
+  filling_ = resources.Arrived();
+  fillingMs_ += emscripten_get_now() - start;
 }
 
 }  // namespace engine

@@ -18,11 +18,16 @@ class WebResourceArrivals : public ResourceArrivals {
 
   bool Coming(std::string_view prefix) const override;
   void Hurry(std::string_view prefix) override;
-  // Fills the resources' waiting assets when a pack has landed since the last look.
+  // Fills the resources' waiting assets, a few each frame, from when a pack has landed.
   void Look(Resources& resources);
+  // Milliseconds spent filling them, over the whole run (work of the page's downloads, not of
+  // the game's logic).
+  double FillingMs() const { return fillingMs_; }
 
  private:
   int landed_ = 0;
+  bool filling_ = false;
+  double fillingMs_ = 0.0;
 };
 
 }  // namespace engine

@@ -26,6 +26,12 @@ class ResourceArrivalsTest : public ::testing::Test {
 
   // The file comes: written into the folder and no longer announced.
   void Land(const std::string& file) { arrivals->coming.erase(file); }
+  // What the platform does from the frame files land on: fill until nothing that came waits.
+  int FillAll() {
+    int calls = 1;
+    while (resources.Arrived()) ++calls;
+    return calls;
+  }
 
   AssetFolder folder;
   Scene scene;
@@ -57,7 +63,7 @@ TEST_F(ResourceArrivalsTest, PicturesAndSoundsLoadedBeforeTheyCameAreFilledInPla
   Land("UI/Coin.png");
   Land("UI/Coin.sprite.json");
   Land("Sound/hit.ogg");
-  resources.Arrived();
+  FillAll();
 
   EXPECT_FALSE(sprite->Waiting());
   EXPECT_EQ(sprite->texture->width, 3);
@@ -69,6 +75,28 @@ TEST_F(ResourceArrivalsTest, PicturesAndSoundsLoadedBeforeTheyCameAreFilledInPla
   EXPECT_EQ(clip->name, "hit");
   EXPECT_EQ(resources.LoadSprite("UI/Coin"), sprite);
   EXPECT_TRUE(log.Lines().empty());
+}
+
+// A pack of sounds and pictures is filled over several frames, each frame a few, so that no
+// frame stalls; nothing that came is left waiting.
+TEST_F(ResourceArrivalsTest, AWholePackIsFilledAFewAssetsAFrame) {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    arrivals->coming.insert("Sound/" + n + ".ogg");
+    arrivals->coming.insert("UI/" + n + ".png");
+    clips.push_back(resources.LoadClip("Sound/" + n));
+    sprites.push_back(resources.LoadSprite("UI/" + n));
+    folder.Write("Sound/" + n + ".ogg", testing::ShippedOgg("carHit"));
+    folder.WritePng("UI/" + n + ".png", 3, 2, kArrivedRed);
+  }
+  EXPECT_FALSE(resources.Arrived());  // nothing has come yet
+  arrivals->coming.clear();
+  EXPECT_GE(FillAll(), 3);  // one sound a frame at most
+  for (const auto& clip : clips) EXPECT_FALSE(clip->samples.empty());
+  for (const auto& sprite : sprites) EXPECT_FALSE(sprite->Waiting());
+  EXPECT_FALSE(resources.Arrived());
 }
 
 TEST_F(ResourceArrivalsTest, TemplatesAndTextsStillComingAreNotThereYetAndNotLogged) {
@@ -92,7 +120,7 @@ TEST_F(ResourceArrivalsTest, AFileThatNeverCameIsMissingOnceNoLongerAnnounced) {
   const std::shared_ptr<Sprite> sprite = resources.LoadSprite("UI/Gone");
   ASSERT_TRUE(sprite);
   Land("UI/Gone.png");
-  resources.Arrived();
+  FillAll();
   EXPECT_TRUE(sprite->Waiting());  // its holders draw nothing rather than something wrong
   EXPECT_TRUE(log.Contains("UI/Gone"));
   folder.WritePng("UI/Gone.png", 3, 2, kArrivedRed);
