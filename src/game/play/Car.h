@@ -99,8 +99,6 @@ class Car : public engine::Component {
   engine::Tween hitTwee;
 
  private:
-  bool launchedThisPress_ = false;
-
   // Where one unit along the car's positive axis shows on screen, from the car's position.
   engine::Vec2 AxisOnScreen();
   void AdvanceSlide(float deltaTime);
@@ -128,4 +126,7 @@ class Car : public engine::Component {
   // the model's front, the third at its back, and a Z car stands turned so that its front
   // faces -z.
   engine::ParticleSystem* ImpactEffect(const engine::Vec3& direction) const;
+
+  // Whether the press in progress (or the last one) launched the car.
+  bool launchedThisPress_ = false;
 };

@@ -116,12 +116,14 @@ TEST_F(FlickScenario, CarFlickedFreeBothWaysIsOfferedAsHintAfterRelease) {
 
 TEST_F(FlickScenario, ReleaseDriftsForwardsOnlyWhenTheWayAheadIsFree) {
   // Both cars are free both ways. A free way ahead decides alone: flicked backwards the
-  // car makes no drift, and the way behind is not looked at.
+  // car makes no drift, and the way behind is not looked at. A wobble that launched nothing
+  // makes no drift either, whichever way it went.
   struct Case {
     size_t car;
     Vec2 flick;
     size_t drifts;
-  } cases[] = {{0, {20, -10}, 1}, {0, {-20, 10}, 0}, {1, {10, 20}, 1}, {1, {-10, -20}, 0}};
+  } cases[] = {{0, {20, -10}, 1},  {0, {-20, 10}, 0}, {1, {10, 20}, 1},
+               {1, {-10, -20}, 0}, {0, {6, -3}, 0},   {1, {4, 5}, 0}};
   for (const Case& c : cases) {
     Load(kTwoCars);
     const size_t before = PlayedCount("carDrift");
