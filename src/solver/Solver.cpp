@@ -147,10 +147,11 @@ size_t Solver::StateCapacity() const {
 
 std::string Solver::GaveUpReason(size_t states) const {
   const bool byMemory = StateCapacity() < limits_.maxStates;
-  return "gave up after " + std::to_string(states) + " states without finding a way out (" +
-         (byMemory
-              ? "the most a search may hold in " + std::to_string(limits_.memoryBytes >> 20) + " MB"
-              : "the search's limit") +
+  const std::string bound =
+      byMemory
+          ? "the most a search may hold in " + std::to_string(limits_.memoryBytes >> 20) + " MB"
+          : "the search's limit of " + std::to_string(limits_.maxStates) + " states";
+  return "gave up after " + std::to_string(states) + " states without finding a way out (" + bound +
          ")";
 }
 
