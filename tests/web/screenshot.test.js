@@ -33,6 +33,30 @@ function difference(a, b) {
   return {mean: sum / (pixels * 3), farShare: far / pixels};
 }
 
+// Why a frame cannot be the game's picture, or null: two blank (or one-colour) frames would
+// match each other perfectly. The frame is the sign-in calendar over the lot: hundreds of
+// colours, none covering most of it, bright panels and dark ground each over a good share.
+function notAPicture(png) {
+  const counts = new Map();
+  let bright = 0, dark = 0;
+  for (let i = 0; i < png.rgba.length; i += 4) {
+    const [r, g, b] = [png.rgba[i], png.rgba[i + 1], png.rgba[i + 2]];
+    const colour = ((r >> 4) << 8) | ((g >> 4) << 4) | (b >> 4);
+    counts.set(colour, (counts.get(colour) || 0) + 1);
+    const luma = 0.299 * r + 0.587 * g + 0.114 * b;
+    if (luma > 200) ++bright;
+    if (luma < 80) ++dark;
+  }
+  const pixels = png.rgba.length / 4;
+  const commonest = Math.max(...counts.values()) / pixels;
+  const percent = (share) => (100 * share).toFixed(1) + "%";
+  if (counts.size < 100) return "only " + counts.size + " colours";
+  if (commonest > 0.6) return "one colour covers " + percent(commonest);
+  if (bright / pixels < 0.1) return "bright parts cover only " + percent(bright / pixels);
+  if (dark / pixels < 0.05) return "dark parts cover only " + percent(dark / pixels);
+  return null;
+}
+
 let server;
 before(async () => { server = await h.serve(); });
 after(async () => { if (server) await server.stop(); });
@@ -58,6 +82,10 @@ h.engineTest("a fixed frame in the browser matches the desktop's screenshot of i
     const a = readPng(fs.readFileSync(desktopShot));
     const b = readPng(fs.readFileSync(webShot));
     assert.deepEqual([b.width, b.height], [a.width, a.height]);
+    for (const [name, shot] of [["desktop", a], ["browser", b]]) {
+      const why = notAPicture(shot);
+      assert.equal(why, null, "the " + name + "'s frame shows no game: " + why);
+    }
     const d = difference(a, b);
     if (process.env.UNPARK_KEEP_SHOTS) fs.cpSync(work, process.env.UNPARK_KEEP_SHOTS, {recursive: true});
     t.diagnostic(engine + " frame difference: mean " + d.mean.toFixed(2) + ", far pixels " +
