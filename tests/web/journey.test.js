@@ -1,7 +1,8 @@
-// A player's first visits, in order, in one browser profile: the page starts on the in-level
-// screen, a touch flick wins level 1, a reload comes back on level 2 with the coins kept, the
-// back gesture opens the quit screen, the page plays offline once the server is gone, and the
-// progress moves to a fresh profile through its two exported files.
+// A player's first visits: the page starts on the in-level screen, a touch flick wins level
+// 1, a reload comes back on level 2 with the coins kept, the back gesture opens the quit
+// screen, the page plays offline once the server is gone, and the progress moves to a fresh
+// profile through its two exported files. Each test opens its own browser profile and plays
+// there what it needs first, so one failure does not take the others with it.
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -12,31 +13,32 @@ const h = require("./harness.js");
 
 h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", () => {
   let server;
-  let browser;
-  let page;
 
-  before(async () => {
-    server = await h.serve();
-    browser = await h.launch(engine);
-    page = await browser.newPage(server.url);
-  });
+  before(async () => { server = await h.serve(); });
+  after(async () => { if (server) await server.stop(); });
 
-  after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.stop();
-  });
+  // Runs body(page, browser, t) on a first visit in a fresh profile, once the daily sign-in of
+  // the first launch is closed and the in-level screen of level 1 is on top.
+  function firstVisit(body) {
+    return async (t) => {
+      const browser = await h.launch(engine);
+      try {
+        const page = await browser.newPage(server.url);
+        const first = await h.waitForState(page, (s) => s.started && s.topPanel === "SignPage",
+                                           25, "the daily sign-in of the first launch");
+        assert.equal(first.level, 1);
+        assert.equal(first.storage, "indexeddb");
+        await h.tap(page, "CloseBtn");
+        await h.waitForState(page, h.inLevel, 10, "the in-level screen");
+        await body(page, browser, t);
+      } finally {
+        await browser.close();
+      }
+    };
+  }
 
-  test("the page reaches the in-level screen of level 1", {timeout: 30000}, async () => {
-    // A first launch opens the daily sign-in over it.
-    const first = await h.waitForState(page, (s) => s.started && s.topPanel === "SignPage", 25,
-                                       "the daily sign-in of the first launch");
-    assert.equal(first.level, 1);
-    assert.equal(first.storage, "indexeddb");
-    await h.tap(page, "CloseBtn");
-    await h.waitForState(page, h.inLevel, 10, "the in-level screen");
-  });
-
-  test("a touch flick on level 1's car wins level 1", {timeout: 40000}, async (t) => {
+  // Wins level 1 by a touch flick on its car and waits until the save is stored.
+  async function winLevelOne(page, t) {
     const touchless = engine.missing("touchEvents");
     if (touchless) t.diagnostic(touchless + "; the flick reaches the game as a mouse drag");
     const before = await h.state(page);
@@ -45,40 +47,49 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     const box = await h.canvasBox(page);
     const onPage = ([x, y]) => [box.x + x, box.y + y];
     await h.flick(page, onPage(next.press), onPage(next.drag));
-    // The first touch started the sound.
-    const silent = engine.missing("audioOutput");
-    if (silent) t.diagnostic("sound not checked: " + silent);
-    else await page.waitFor(() => Module.unparkAudio.context.state === "running", 5,
-                            "the first touch to start the sound");
     const won = await h.waitForState(page, (s) => s.wins === 1 && s.level === 2, 30,
                                      "level 1 to be won");
     assert.ok(won.coins >= before.coins);
     // The save reached IndexedDB after the win.
     await h.waitForState(page, (s) => s.dataSaved !== null && s.dataSaved > won.firstFrameAt, 10,
                          "the save to be stored");
-  });
+    return won;
+  }
 
-  test("a reload comes back on level 2 with the coins kept", {timeout: 30000},
-       async () => {
-    const saved = await h.state(page);
+  test("the page reaches the in-level screen of level 1", {timeout: 30000},
+       firstVisit(async () => {}));
+
+  test("a touch flick on level 1's car wins level 1 and starts the sound", {timeout: 60000},
+       firstVisit(async (page, browser, t) => {
+    await winLevelOne(page, t);
+    // The first touch started the sound.
+    const silent = engine.missing("audioOutput");
+    if (silent) t.diagnostic("sound not checked: " + silent);
+    else await page.waitFor(() => Module.unparkAudio.context.state === "running", 5,
+                            "the first touch to start the sound");
+  }));
+
+  test("a reload comes back on level 2 with the coins kept",
+       {timeout: 60000}, firstVisit(async (page, browser, t) => {
+    const saved = await winLevelOne(page, t);
     await page.reload();
     const s = await h.waitForState(page, (t) => t.started && t.level >= 1, 25, "the game to start");
     assert.equal(s.level, 2, page.consoleTail());
     assert.equal(s.coins, saved.coins);
     assert.equal(s.wins, 0);
-  });
+  }));
 
-  test("the browser's back gesture opens the quit screen", {timeout: 30000},
-       async () => {
-    await h.waitForState(page, h.inLevel, 20, "the in-level screen");
+  test("the browser's back gesture opens the quit screen", {timeout: 40000},
+       firstVisit(async (page) => {
     await page.evaluate(() => history.back());
     await h.waitForState(page, (s) => s.topPanel === "QuitPage", 10, "the quit screen");
     await h.tap(page, "BtnBack");
     await h.waitForState(page, h.inLevel, 10, "the in-level screen again");
-  });
+  }));
 
-  test("with the server unreachable, a reload still plays", {timeout: 30000},
-       async () => {
+  test("with the server unreachable, a reload still plays on the progress",
+       {timeout: 60000}, firstVisit(async (page, browser, t) => {
+    await winLevelOne(page, t);
     server.setOffline(true);
     try {
       await page.reload();
@@ -87,11 +98,12 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     } finally {
       server.setOffline(false);
     }
-  });
+  }));
 
   test("exported files, imported into a fresh profile, restore the level",
-       {timeout: 60000},
-       async () => {
+       {timeout: 90000},
+       firstVisit(async (page, browser, t) => {
+    await winLevelOne(page, t);
     assert.equal(await page.evaluate(() => window.unpark.exportSaves()), true);
     const files = ["Car.bin", "House.bin"].map((name) => path.join(browser.downloads, name));
     const deadline = Date.now() + 10000;
@@ -138,5 +150,5 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     } finally {
       await fresh.close();
     }
-  });
+  }));
 }));
