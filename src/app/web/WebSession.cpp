@@ -121,7 +121,8 @@ std::string WebSession::StateJson() {
 std::string WebSession::NextFlickJson() {
   std::string why = "no level is loaded";
   if (!LoadScene::Instance) return nlohmann::json{{"error", why}}.dump();
-  std::unique_ptr<LotReader> reader = LotReader::Read(*LoadScene::Instance, why);
+  // Read afresh at every question: the cars may stand anywhere by now.
+  std::unique_ptr<LotReader> reader = LotReader::ReadNow(*LoadScene::Instance, why);
   if (!reader) return nlohmann::json{{"error", why}}.dump();
   const LotReader::Reading reading = reader->Now();
   if (!reading.problem.empty()) return nlohmann::json{{"error", reading.problem}}.dump();

@@ -26,7 +26,7 @@ solver::RgbaImage ImageOf(const LoadScene& scene) {
   return image;
 }
 
-solver::Axis AxisOf(const Car& car) {
+solver::Axis SolverAxisOf(const Car& car) {
   return car.carState == CarState::X ? solver::Axis::X : solver::Axis::Z;
 }
 
@@ -37,6 +37,14 @@ std::string CarName(int index) {
 }  // namespace
 
 std::unique_ptr<LotReader> LotReader::Read(const LoadScene& scene, std::string& why) {
+  return Read(scene, true, why);
+}
+
+std::unique_ptr<LotReader> LotReader::ReadNow(const LoadScene& scene, std::string& why) {
+  return Read(scene, false, why);
+}
+
+std::unique_ptr<LotReader> LotReader::Read(const LoadScene& scene, bool atStart, std::string& why) {
   if (scene.textureInfoDic.empty()) {
     why = "the lot is empty";
     return nullptr;
@@ -47,13 +55,13 @@ std::unique_ptr<LotReader> LotReader::Read(const LoadScene& scene, std::string& 
     return nullptr;
   }
   const LotGrid grid(scene.xMax, scene.yMax);
-  why = Mismatch(lot.value(), grid, scene.cars);
+  why = Mismatch(lot.value(), grid, scene.cars, atStart);
   if (!why.empty()) return nullptr;
   return std::unique_ptr<LotReader>(new LotReader(std::move(lot).value(), grid, scene.cars));
 }
 
 std::string LotReader::Mismatch(const solver::Lot& lot, const LotGrid& grid,
-                                const std::vector<engine::Ref<Car>>& cars) {
+                                const std::vector<engine::Ref<Car>>& cars, bool atStart) {
   if (static_cast<int>(cars.size()) != lot.CarCount())
     return "the image draws " + std::to_string(lot.CarCount()) + " cars but the lot has " +
            std::to_string(cars.size());
@@ -61,8 +69,9 @@ std::string LotReader::Mismatch(const solver::Lot& lot, const LotGrid& grid,
     const Car* car = cars[k].get();
     const solver::LotCar& drawn = lot.Car(k);
     if (!car) return CarName(k) + " is gone";
-    if (AxisOf(*car) != drawn.axis || car->carLenth != drawn.length)
+    if (SolverAxisOf(*car) != drawn.axis || car->carLenth != drawn.length)
       return CarName(k) + " is not built as its image draws it";
+    if (!atStart) continue;
     const auto place = grid.PlaceOf(drawn, car->transform().Position());
     if (!place || place->position != drawn.start)
       return CarName(k) + " does not stand where its image draws it";

@@ -30,8 +30,11 @@ class LotReader {
   };
 
   // Null, with the reason, when the lot LoadScene built cannot be read as a puzzle, or its
-  // cars are not the cars of its image.
+  // cars are not the cars of its image standing where it draws them: a level just built.
   static std::unique_ptr<LotReader> Read(const LoadScene& scene, std::string& why);
+  // The same at any moment of the level: the cars of the image wherever they stand now (moved
+  // along their lanes, on the road or passed), as Now() reads them.
+  static std::unique_ptr<LotReader> ReadNow(const LoadScene& scene, std::string& why);
 
   const solver::Lot& lot() const { return lot_; }
   const LotGrid& grid() const { return grid_; }
@@ -52,8 +55,11 @@ class LotReader {
   LotReader(solver::Lot lot, LotGrid grid, std::vector<engine::Ref<Car>> cars)
       : lot_(std::move(lot)), grid_(grid), cars_(std::move(cars)) {}
 
+  static std::unique_ptr<LotReader> Read(const LoadScene& scene, bool atStart, std::string& why);
+  // Why the cars are not those the image draws (their number, axes and lengths, and with
+  // atStart their places), or empty.
   static std::string Mismatch(const solver::Lot& lot, const LotGrid& grid,
-                              const std::vector<engine::Ref<Car>>& cars);
+                              const std::vector<engine::Ref<Car>>& cars, bool atStart);
 
   solver::Lot lot_;
   LotGrid grid_;
