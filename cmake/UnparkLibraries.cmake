@@ -137,21 +137,9 @@ endfunction()
 option(UNPARK_UNITY "Compile each target's sources in batches" ON)
 set(UNPARK_UNITY_BATCH 8 CACHE STRING "Sources in one batch of a unity build")
 
-# Sources that do not share a unit with others: each defines a name that another source of
-# its folder defines too (helpers of an unnamed namespace), or leaves a using-declaration
-# behind. They compile on their own, as without unity builds.
-set(UNPARK_UNITY_ALONE
-    src/engine/resources/WavDecoder.cpp
-    src/game/bot/LotReader.cpp
-    src/game/core/NrbfWriter.cpp
-    src/game/meta/SignPage.cpp
-    tests/engine/anim/AnimationTest.cpp
-    tests/engine/anim/ParticleSystemTest.cpp
-    tests/engine/resources/ResourcesTest.cpp
-    tests/engine/resources/WavDecoderTest.cpp
-    tests/game/house/HousePageTipsTest.cpp
-    tests/game/level/WalkPathTest.cpp
-    tests/render/LayoutTest.cpp)
+# Sources of one folder share a unit, so the helpers of their unnamed namespaces must have
+# distinct names (or one home in a header), and no source leaves a using-declaration or a
+# macro behind that changes what a later one means.
 
 # Sets out_var to what target compiles for the given sources: batches of up to
 # UNPARK_UNITY_BATCH sources of one folder each, and the sources that are alone in theirs.
@@ -168,7 +156,7 @@ function(unpark_unity target out_var)
     file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
     # stb's single-file libraries leave short macros defined (L, C, R): their units never share
     # a batch with other sources.
-    if(relative IN_LIST UNPARK_UNITY_ALONE OR relative MATCHES "/Stb[A-Za-z]*\\.cpp$")
+    if(relative MATCHES "/Stb[A-Za-z]*\\.cpp$")
       list(APPEND units ${source})
       continue()
     endif()

@@ -103,7 +103,7 @@ TEST(ImageShapeTest, APieCoversItsFillOfTheSquareFromEveryOrigin) {
   for (int origin = 0; origin < 4; ++origin)
     for (bool clockwise : {true, false})
       for (float fill : {0.1f, 0.125f, 0.3f, 0.5f, 0.77f, 1.0f}) {
-        SCOPED_TRACE(testing::Message() << origin << " " << clockwise << " " << fill);
+        SCOPED_TRACE(::testing::Message() << origin << " " << clockwise << " " << fill);
         ImageShape shape;
         shape.type = engine::ImageType::Filled;
         shape.fillMethod = engine::FillMethod::Radial360;

@@ -3,13 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/ByteReading.h"
+
 namespace engine {
 namespace {
-
-bool Fail(std::string& error, std::string message) {
-  error = std::move(message);
-  return false;
-}
 
 bool RectFits(const Vec4& rect, const Texture& texture) {
   return rect.x >= 0 && rect.y >= 0 && rect.z > 0 && rect.w > 0 &&

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/resources/ByteReading.h"
 #include "engine/resources/VorbisHeap.h"
 
 namespace engine {
@@ -19,27 +20,12 @@ constexpr size_t kPageHeaderBytes = 27;
 constexpr size_t kChecksumAt = 22;
 constexpr uint8_t kFirstPage = 0x02;
 constexpr uint8_t kLastPage = 0x04;
-constexpr int kMaxSampleRate = 768000;
 // No sound of the game comes near ten minutes; a stream that claims more is a mistake, and
 // decoding it would take memory the game needs.
 constexpr uint64_t kMaxSeconds = 600;
 // What the decoder may hold for one stream. The game's mono streams need about 200 KB and a
 // rich stereo stream several times that; a damaged header can ask for far more.
 constexpr size_t kMaxDecoderBytes = 16u * 1024 * 1024;
-
-uint32_t ReadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-uint64_t ReadU64(const uint8_t* p) {
-  return static_cast<uint64_t>(ReadU32(p)) | (static_cast<uint64_t>(ReadU32(p + 4)) << 32);
-}
-
-bool Fail(std::string& error, std::string message) {
-  error = std::move(message);
-  return false;
-}
 
 const std::array<uint32_t, 256>& ChecksumTable() {
   static const std::array<uint32_t, 256> table = [] {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "compat/Std.h"
+#include "engine/resources/ByteReading.h"
 
 namespace engine {
 namespace {
@@ -13,23 +14,10 @@ namespace {
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
-constexpr uint32_t kMaxSampleRate = 768000;
 // The tail shared by every WAVE_FORMAT_EXTENSIBLE sub-format GUID; its first two bytes are
 // the plain format tag.
 constexpr uint8_t kSubFormatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                         0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-
-uint16_t ReadU16(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-uint32_t ReadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-bool Fail(std::string& error, std::string message) {
-  error = std::move(message);
-  return false;
-}
 
 bool TagIs(const uint8_t* p, const char* tag) {
   return std::memcmp(p, tag, 4) == 0;

@@ -30,6 +30,8 @@ class GameManager : public engine::Component {
   void DeclareFields(engine::FieldSet& fields) override;
 
   static inline GameManager* Instance = nullptr;
+  // The running game's progress; null while no game manager is in the scene.
+  static PlayData* RunningProgress() { return Instance ? &Instance->data : nullptr; }
   // The house configuration, loaded when the game manager is created.
   static inline std::shared_ptr<const ::HouseManager> HouseManager;
 

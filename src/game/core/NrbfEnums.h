@@ -65,6 +65,12 @@ enum class NrbfBinaryArrayType : std::uint8_t {
   RectangularOffset = 5,
 };
 
+// The kinds whose lower bounds follow their lengths in the file.
+inline bool IsOffsetArray(NrbfBinaryArrayType type) {
+  return type == NrbfBinaryArrayType::SingleOffset || type == NrbfBinaryArrayType::JaggedOffset ||
+         type == NrbfBinaryArrayType::RectangularOffset;
+}
+
 // Bytes of a fixed-size primitive on disk; 0 for the variable-length ones (Char is one UTF-8
 // character, Decimal a length-prefixed string) and for codes that are not primitives.
 inline int NrbfFixedSize(NrbfPrimitiveType type) {

@@ -7,11 +7,6 @@ namespace {
 
 constexpr int kMaxRank = 32;
 
-bool IsOffsetArray(NrbfBinaryArrayType type) {
-  return type == NrbfBinaryArrayType::SingleOffset || type == NrbfBinaryArrayType::JaggedOffset ||
-         type == NrbfBinaryArrayType::RectangularOffset;
-}
-
 // While a message is being read, a reference holds the id the file gave its target; ids become
 // indices once every object has been read, because references may point forwards.
 NrbfValue ReferenceToId(std::int32_t id) {

@@ -16,11 +16,6 @@ int Utf8Size(std::uint64_t bits) {
   return lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
 }
 
-bool IsOffsetArray(NrbfBinaryArrayType type) {
-  return type == NrbfBinaryArrayType::SingleOffset || type == NrbfBinaryArrayType::JaggedOffset ||
-         type == NrbfBinaryArrayType::RectangularOffset;
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> NrbfWriter::Write(const NrbfGraph& graph) {

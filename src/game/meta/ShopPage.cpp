@@ -32,10 +32,6 @@ constexpr float kPickHoldSeconds = 0.5f;
 constexpr float kScaleSeconds = 0.5f;
 constexpr int kVideoCoins = 250;
 
-PlayData* SavedData() {
-  return GameManager::Instance ? &GameManager::Instance->data : nullptr;
-}
-
 void SetChild(engine::GameObject& item, size_t index, bool shown) {
   if (index >= item.ChildCount()) return;
   engine::GameObject* child = item.Child(index);
@@ -103,7 +99,7 @@ void ShopPage::BindItem(engine::GameObject& item, bool videoOnly, std::function<
 }
 
 void ShopPage::SelectCar(int index) {
-  PlayData* data = SavedData();
+  PlayData* data = GameManager::RunningProgress();
   if (!data) return;
   data->NowCar(index);
   UpdateCars();
@@ -111,7 +107,7 @@ void ShopPage::SelectCar(int index) {
 }
 
 void ShopPage::SelectTheme(int index) {
-  PlayData* data = SavedData();
+  PlayData* data = GameManager::RunningProgress();
   if (!data) return;
   data->NowHouse(index);
   UpdateTheme();
@@ -194,7 +190,7 @@ void ShopPage::SetThemeNot(engine::GameObject& item) {
 
 void ShopPage::UpdateCars() {
   carsList.clear();
-  const PlayData* data = SavedData();
+  const PlayData* data = GameManager::RunningProgress();
   if (!data || !carsParent) return;
   const size_t count = std::min(carsParent->ChildCount(), data->Cars().size());
   for (size_t i = 0; i < count; ++i) {
@@ -213,7 +209,7 @@ void ShopPage::UpdateCars() {
 
 void ShopPage::UpdateTheme() {
   themeList.clear();
-  const PlayData* data = SavedData();
+  const PlayData* data = GameManager::RunningProgress();
   if (!data || !themeParent) return;
   const size_t count = std::min(themeParent->ChildCount(), data->House().size());
   for (size_t i = 0; i < count; ++i) {
@@ -262,7 +258,7 @@ void ShopPage::AdTheme(int index) {
 }
 
 void ShopPage::AdCarSuccess(int index) {
-  PlayData* data = SavedData();
+  PlayData* data = GameManager::RunningProgress();
   if (!data || index < 0 || index >= static_cast<int>(data->Cars().size())) return;
   data->Cars()[index] = true;
   data->NowCar(index);
@@ -273,7 +269,7 @@ void ShopPage::AdCarSuccess(int index) {
 }
 
 void ShopPage::AdThemeSuccess(int index) {
-  PlayData* data = SavedData();
+  PlayData* data = GameManager::RunningProgress();
   if (!data || index < 0 || index >= static_cast<int>(data->House().size())) return;
   data->House()[index] = true;
   data->NowHouse(index);
@@ -282,7 +278,7 @@ void ShopPage::AdThemeSuccess(int index) {
 }
 
 bool ShopPage::CanBuy() const {
-  const PlayData* data = SavedData();
+  const PlayData* data = GameManager::RunningProgress();
   return data && !carsList.empty() && data->Coin() > GameManager::Instance->GetShopMoney();
 }
 
@@ -299,7 +295,7 @@ void ShopPage::UpdateBuyBtn() {
 }
 
 void ShopPage::UpdateCoinText() {
-  if (const PlayData* data = SavedData(); data && coinText)
+  if (const PlayData* data = GameManager::RunningProgress(); data && coinText)
     coinText->text = std::to_string(data->Coin());
 }
 
@@ -313,7 +309,7 @@ void ShopPage::Buy() {
 }
 
 void ShopPage::RandomCarSkin() {
-  if (carsList.empty() || !SavedData()) return;
+  if (carsList.empty() || !GameManager::RunningProgress()) return;
   GrantCandidate(scene().random().Range(0, static_cast<int>(carsList.size())));
 }
 
@@ -402,7 +398,8 @@ void ShopPage::ADGetMoeny() {
   engine::Ref<ShopPage> self(this);
   AdControl::ShowRwAd("shop_gold_video", [self] {
     if (!self) return;
-    if (PlayData* data = SavedData()) data->Coin(Saturating::Add(data->Coin(), kVideoCoins));
+    if (PlayData* data = GameManager::RunningProgress())
+      data->Coin(Saturating::Add(data->Coin(), kVideoCoins));
     self->UpdateCoinText();
     self->UpdateBuyBtn();
   });

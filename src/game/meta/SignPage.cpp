@@ -24,10 +24,6 @@ constexpr int kClaimableLook = 1;
 constexpr int kLockedLook = 2;
 constexpr int kLooks = 3;
 
-PlayData* SavedData() {
-  return GameManager::Instance ? &GameManager::Instance->data : nullptr;
-}
-
 engine::RectTransform* RectOf(const engine::Ref<engine::Button>& button) {
   return button ? button->gameObject().GetComponent<engine::RectTransform>() : nullptr;
 }
@@ -125,7 +121,7 @@ void SignPage::OnExit() {
 }
 
 void SignPage::InitSignBtn() {
-  const PlayData* data = SavedData();
+  const PlayData* data = GameManager::RunningProgress();
   if (!data || !signBtns) return;
   const size_t items = std::min<size_t>(signBtns->ChildCount(), data->Days().size());
   for (size_t i = 0; i < items; ++i) {
@@ -154,7 +150,7 @@ void SignPage::ChangeSign(engine::GameObject& trans, int n) {
 }
 
 bool SignPage::IsHaveAllCar() const {
-  const PlayData* data = SavedData();
+  const PlayData* data = GameManager::RunningProgress();
   if (!data) return false;
   for (bool owned : data->Cars())
     if (!owned) return false;
@@ -178,7 +174,7 @@ void SignPage::OnSignBtnClik(int num) {
 }
 
 void SignPage::RestartCycle() {
-  PlayData* data = SavedData();
+  PlayData* data = GameManager::RunningProgress();
   if (!data) return;
   data->DaysList().Clear();
   data->Days(std::vector<bool>(PlayData::kSignInDays, false));
@@ -196,21 +192,21 @@ void SignPage::ShowSetting() {
 }
 
 void SignPage::SoundBtn() {
-  PlayData* data = SavedData();
+  PlayData* data = GameManager::RunningProgress();
   if (!data) return;
   data->IsSound(!data->IsSound());
   ShowMark(soundBtn, data->IsSound());
 }
 
 void SignPage::ShockBtn() {
-  PlayData* data = SavedData();
+  PlayData* data = GameManager::RunningProgress();
   if (!data) return;
   data->IsShock(!data->IsShock());
   ShowMark(shockBtn, data->IsShock());
 }
 
 void SignPage::ShowSwitchMarks() {
-  const PlayData* data = SavedData();
+  const PlayData* data = GameManager::RunningProgress();
   if (!data) return;
   ShowMark(soundBtn, data->IsSound());
   ShowMark(shockBtn, data->IsShock());

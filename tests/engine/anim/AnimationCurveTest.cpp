@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-5f;
+constexpr float kCurveTolerance = 1e-5f;
 
 AnimationCurve Scalar(std::vector<std::pair<float, float>> keys, Interpolation interpolation) {
   std::vector<Keyframe> frames;
@@ -29,7 +29,7 @@ TEST_P(CurveSampling, GivesTheInterpolatedValue) {
   const SampleCase& c = GetParam();
   const AnimationCurve curve = Scalar({{0, 0}, {1, 1}, {2, 3}}, c.interpolation);
   const Vec3 value = curve.Evaluate(c.time);
-  EXPECT_NEAR(value.x, c.expected, kTolerance) << c.what;
+  EXPECT_NEAR(value.x, c.expected, kCurveTolerance) << c.what;
   EXPECT_EQ(value.x, value.z) << c.what;
 }
 
@@ -52,25 +52,25 @@ TEST(AnimationCurveTest, SmoothCurveNeverOvershootsAPeak) {
   const AnimationCurve curve = Scalar({{0, 1}, {0.25f, 1.1f}, {0.5f, 1}}, Interpolation::Smooth);
   for (int i = 0; i <= 100; ++i) {
     const float value = curve.Evaluate(0.5f * i / 100).x;
-    EXPECT_LE(value, 1.1f + kTolerance);
-    EXPECT_GE(value, 1.0f - kTolerance);
+    EXPECT_LE(value, 1.1f + kCurveTolerance);
+    EXPECT_GE(value, 1.0f - kCurveTolerance);
   }
-  EXPECT_NEAR(curve.Evaluate(0.125f).x, 1.05f, kTolerance);
+  EXPECT_NEAR(curve.Evaluate(0.125f).x, 1.05f, kCurveTolerance);
 }
 
 TEST(AnimationCurveTest, ComponentsAreInterpolatedSeparately) {
   const AnimationCurve curve("", "localScale", {{0, Vec3(1, 1, 1)}, {1, Vec3(3, -1, 1)}},
                              Interpolation::Linear);
   const Vec3 value = curve.Evaluate(0.5f);
-  EXPECT_NEAR(value.x, 2.0f, kTolerance);
-  EXPECT_NEAR(value.y, 0.0f, kTolerance);
-  EXPECT_NEAR(value.z, 1.0f, kTolerance);
+  EXPECT_NEAR(value.x, 2.0f, kCurveTolerance);
+  EXPECT_NEAR(value.y, 0.0f, kCurveTolerance);
+  EXPECT_NEAR(value.z, 1.0f, kCurveTolerance);
 }
 
 TEST(AnimationCurveTest, KeysGivenOutOfOrderAreSortedAndEqualTimesJump) {
   const AnimationCurve curve = Scalar({{1, 10}, {0, 0}, {1, 20}, {2, 20}}, Interpolation::Linear);
-  EXPECT_NEAR(curve.Evaluate(0.5f).x, 5.0f, kTolerance);
-  EXPECT_NEAR(curve.Evaluate(1.0f).x, 20.0f, kTolerance);  // past the jump
+  EXPECT_NEAR(curve.Evaluate(0.5f).x, 5.0f, kCurveTolerance);
+  EXPECT_NEAR(curve.Evaluate(1.0f).x, 20.0f, kCurveTolerance);  // past the jump
   EXPECT_NEAR(curve.Evaluate(0.999f).x, 9.99f, 1e-3f);
 }
 

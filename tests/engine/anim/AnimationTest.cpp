@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AnimFrame.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -7,8 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr float kFrame = 0.125f;  // exact in binary, so frame sums hit clip ends exactly
-constexpr float kTolerance = 1e-4f;
+using testing::kFrame;
+using testing::kTolerance;
 
 // A clip that slides "Body" along x from 0 to 2 over one second, linearly.
 AnimationClip Slide(const char* name, WrapMode wrap) {

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "AnimFrame.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
 
-constexpr float kFrame = 0.125f;
-constexpr float kTolerance = 1e-4f;
+using testing::kFrame;
+using testing::kTolerance;
 
 class ParticleSystemTest : public ::testing::Test {
  protected:

@@ -32,13 +32,13 @@ class ResourcesTest : public ::testing::Test {
 
 // Rows top first: the top row holds what premultiplied or colour-managed decoding would
 // change, the bottom row tells transparent black from black.
-const std::vector<Rgba8> kPixels = {
+const std::vector<Rgba8> kLevelPixels = {
     {255, 255, 255, 0}, {12, 34, 56, 78}, {200, 100, 50, 255},
     {0, 0, 0, 0},       {0, 0, 0, 255},   {1, 2, 3, 254},
 };
 
 TEST_F(ResourcesTest, TextureKeepsTheFilesExactChannels) {
-  folder.WritePng("Level/7.png", 3, 2, kPixels);
+  folder.WritePng("Level/7.png", 3, 2, kLevelPixels);
   std::shared_ptr<Texture> texture = resources.LoadTexture("Level/7");
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->path, "Level/7");
@@ -82,7 +82,7 @@ struct BadResource {
 };
 
 TEST_F(ResourcesTest, MissingOrMalformedResourceIsLoggedWithPathAndReason) {
-  const std::vector<uint8_t> png = testing::EncodePng(3, 2, kPixels);
+  const std::vector<uint8_t> png = testing::EncodePng(3, 2, kLevelPixels);
   const std::string cutPng(png.begin(), png.begin() + 45);
   const std::vector<BadResource> cases = {
       {"missing texture", nullptr, "", [](Resources& r) { return !!r.LoadTexture("Level/99"); },
@@ -137,7 +137,7 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
 }
 
 TEST_F(ResourcesTest, SecondLoadReturnsTheSameObject) {
-  folder.WritePng("Img/Good/3.png", 3, 2, kPixels);
+  folder.WritePng("Img/Good/3.png", 3, 2, kLevelPixels);
   folder.Write("Car/3x2.json", R"({"name": "Car"})");
   folder.Write("UI/UIPanelType.json", "{}");
   std::shared_ptr<Texture> texture = resources.LoadTexture("Img/Good/3");

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kRing = 0;
-constexpr int kProfit = 1;
-constexpr int kReady = 2;
-constexpr int kPrompt = 3;
-constexpr int kBuy = 5;
+constexpr int kTipRing = 0;
+constexpr int kTipProfit = 1;
+constexpr int kTipReady = 2;
+constexpr int kTipPrompt = 3;
+constexpr int kTipBuy = 5;
 constexpr int kStartCoins = 10000;
 
 // The house page over the house scene, on the 12th at 10:30.
@@ -34,7 +34,7 @@ class HouseTipsTest : public ::testing::Test, protected HousePageScene {
     Data().Coin(kStartCoins);
     Open();
     Select(0);
-    TapWidget(SlotPart(0, kBuy));
+    TapWidget(SlotPart(0, kTipBuy));
   }
 
   void Reopen() {
@@ -50,16 +50,16 @@ TEST_F(HouseTipsTest, AFreshSaveOffersToBuildEveryHouse) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_TRUE(Tip(i).activeSelf()) << i;
     EXPECT_FALSE(Tip(i).GetComponent<engine::Image>()->enabled()) << i;
-    EXPECT_FALSE(Shown(i, kRing)) << i;
-    EXPECT_FALSE(Shown(i, kProfit)) << i;
-    EXPECT_FALSE(Shown(i, kReady)) << i;
-    EXPECT_TRUE(Shown(i, kPrompt)) << i;
+    EXPECT_FALSE(Shown(i, kTipRing)) << i;
+    EXPECT_FALSE(Shown(i, kTipProfit)) << i;
+    EXPECT_FALSE(Shown(i, kTipReady)) << i;
+    EXPECT_TRUE(Shown(i, kTipPrompt)) << i;
     EXPECT_EQ(TipText(i), "建造") << i;
-    EXPECT_FLOAT_EQ(TipPart(i, kPrompt).GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(TipPart(i, kTipPrompt).GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
   }
   // Tapping one collects nothing and starts no clock.
   Data().Coin(50);
-  TapWidget(TipPart(0, kPrompt));
+  TapWidget(TipPart(0, kTipPrompt));
   game.RunSeconds(0.5f);
   EXPECT_EQ(Data().Coin(), 50);
   EXPECT_FALSE(Saved(0).lastTime);
@@ -75,13 +75,13 @@ TEST_F(HouseTipsTest, BuildingTheFirstStageStartsTheCoolDown) {
   EXPECT_EQ(Saved(0).lastTime, "12/10/30");
   EXPECT_EQ(Data().Coin(), coins - Stage(0, 0).coin);
   EXPECT_EQ(Data().HouseExperience(), Stage(0, 0).experience);
-  EXPECT_TRUE(Shown(0, kRing));
-  EXPECT_TRUE(Shown(0, kProfit));
-  EXPECT_FALSE(Shown(0, kReady));
-  EXPECT_FALSE(Shown(0, kPrompt));
+  EXPECT_TRUE(Shown(0, kTipRing));
+  EXPECT_TRUE(Shown(0, kTipProfit));
+  EXPECT_FALSE(Shown(0, kTipReady));
+  EXPECT_FALSE(Shown(0, kTipPrompt));
   EXPECT_TRUE(Tip(0).GetComponent<engine::Image>()->enabled());
   EXPECT_FLOAT_EQ(RingFill(0), 0.0f);
-  EXPECT_EQ(TipPart(0, kProfit).GetComponentInChildren<engine::Text>(true)->text,
+  EXPECT_EQ(TipPart(0, kTipProfit).GetComponentInChildren<engine::Text>(true)->text,
             std::to_string(Stage(0, 0).profit));
   // The other houses still wait to be built.
   EXPECT_EQ(TipText(1), "建造");
@@ -100,19 +100,19 @@ TEST_F(HouseTipsTest, ATipBeforeItsTimeShowsTheWaitAndFadesIt) {
   SetClock(12, 13, 15);
   Reopen();
   EXPECT_FLOAT_EQ(RingFill(0), 165.0f / 240.0f);
-  EXPECT_FALSE(Shown(0, kReady));
+  EXPECT_FALSE(Shown(0, kTipReady));
 
   const int coins = Data().Coin();
   TapWidget(Tip(0));
-  EXPECT_TRUE(Shown(0, kPrompt));
+  EXPECT_TRUE(Shown(0, kTipPrompt));
   EXPECT_EQ(TipText(0), "01:15");
-  auto& prompt = *TipPart(0, kPrompt).GetComponent<engine::CanvasGroup>();
+  auto& prompt = *TipPart(0, kTipPrompt).GetComponent<engine::CanvasGroup>();
   EXPECT_GT(prompt.alpha, 0.95f);
   game.RunSeconds(1.5f);
   EXPECT_GT(prompt.alpha, 0.6f) << "the wait is already faint half-way through its fade";
   EXPECT_LT(prompt.alpha, 1.0f);
   game.RunSeconds(1.7f);
-  EXPECT_FALSE(Shown(0, kPrompt));
+  EXPECT_FALSE(Shown(0, kTipPrompt));
   EXPECT_EQ(Data().Coin(), coins);
   EXPECT_EQ(Saved(0).lastTime, "12/10/30");
 
@@ -123,7 +123,7 @@ TEST_F(HouseTipsTest, ATipBeforeItsTimeShowsTheWaitAndFadesIt) {
   TapWidget(Tip(0));
   EXPECT_EQ(TipText(0), "01:05");
   game.RunSeconds(2.0f);
-  EXPECT_TRUE(Shown(0, kPrompt)) << "the first fade must not hide the second text";
+  EXPECT_TRUE(Shown(0, kTipPrompt)) << "the first fade must not hide the second text";
   EXPECT_GT(prompt.alpha, 0.0f);
 }
 
@@ -134,21 +134,21 @@ TEST_F(HouseTipsTest, AReadyTipPaysTheCurrentStageAndStartsAgain) {
   Data().Level(Stage(0, 1).condition);
   game.RunFrames(1);
   Select(0);
-  TapWidget(SlotPart(0, kBuy));
+  TapWidget(SlotPart(0, kTipBuy));
   ASSERT_EQ(Saved(0).houseLevelNum, 1);
   EXPECT_EQ(Saved(0).lastTime, "12/10/30");
 
   SetClock(12, 14, 30);
   Reopen();
   EXPECT_FLOAT_EQ(RingFill(0), 1.0f);
-  EXPECT_TRUE(Shown(0, kReady));
+  EXPECT_TRUE(Shown(0, kTipReady));
 
   const int coins = Data().Coin();
   TapWidget(Tip(0));
   EXPECT_EQ(Data().Coin(), coins + Stage(0, 1).profit);
   EXPECT_EQ(Saved(0).lastTime, "12/14/30");
   EXPECT_FLOAT_EQ(RingFill(0), 0.0f);
-  EXPECT_FALSE(Shown(0, kReady));
+  EXPECT_FALSE(Shown(0, kTipReady));
   EXPECT_EQ(page().coinText->text, std::to_string(coins + Stage(0, 1).profit));
   EXPECT_EQ(CountOnPage("Coin"), 20);
   game.RunSeconds(1.1f);
@@ -197,7 +197,7 @@ TEST_F(HouseTipsTest, TheRingFollowsTheDayOfTheMonth) {
     game.platform().clock().Set(stamp.now);
     Open();
     EXPECT_FLOAT_EQ(RingFill(2), stamp.fill) << stamp.lastTime;
-    EXPECT_EQ(TipPart(2, kReady).activeSelf(), stamp.fill >= 1.0f) << stamp.lastTime;
+    EXPECT_EQ(TipPart(2, kTipReady).activeSelf(), stamp.fill >= 1.0f) << stamp.lastTime;
   }
 }
 
