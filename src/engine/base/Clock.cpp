@@ -5,6 +5,33 @@
 
 namespace engine {
 
+namespace {
+
+std::time_t ToTime(const LocalDateTime& local) {
+  std::tm t{};
+  t.tm_year = local.year - 1900;
+  t.tm_mon = local.month - 1;
+  t.tm_mday = local.day;
+  t.tm_hour = local.hour;
+  t.tm_min = local.minute;
+  t.tm_sec = local.second;
+  t.tm_isdst = -1;  // the zone's rules say whether daylight saving was on then
+  return std::mktime(&t);
+}
+
+}  // namespace
+
+double RealSecondsBetween(const LocalDateTime& from, const LocalDateTime& to) {
+  return std::difftime(ToTime(to), ToTime(from));
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 LocalDateTime SystemClock::Now() const {
   std::time_t t = std::time(nullptr);
   std::tm local{};

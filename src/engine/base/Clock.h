@@ -14,6 +14,12 @@ struct LocalDateTime {
   int second = 0;
 };
 
+// Real seconds from one local time to another, through the local time zone's daylight-saving
+// changes (an hour put back is an hour that passed); negative when `to` comes first.
+double RealSecondsBetween(const LocalDateTime& from, const LocalDateTime& to);
+// Days in a month of the calendar (1..12).
+int DaysInMonth(int year, int month);
+
 // The local date and time as the game sees it; tests and the headless platform inject a
 // manual clock so a "new day" can be set.
 class Clock {

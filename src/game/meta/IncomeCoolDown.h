@@ -7,9 +7,11 @@
 
 // How far a built house is through the wait between two collections of its coins.
 //
-// The stamp carries no month, so the time passed is worked out from the day of the month: a
-// stored day above today's means the month has turned since, which is always long enough; a
-// stored day below today's counts every day between the two as a whole day of 24 hours.
+// The stamp carries no month or year, so it is read as the latest moment at or before now
+// with its day of the month, hour and minute, and the wait is the real time since then (an
+// hour put back at the end of daylight saving is an hour that passed). A stamp that cannot
+// be within the last cool-down (from an earlier month, or later today than now, as after the
+// clock was set back) is thus simply over.
 class IncomeCoolDown {
  public:
   static constexpr int kMinutes = 240;

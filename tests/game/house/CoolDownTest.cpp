@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -68,11 +71,86 @@ TEST(IncomeCoolDownTest, ACollectionLateAtNightWaitsAcrossMidnight) {
   EXPECT_TRUE(IncomeCoolDown::Since({12, 23, 50}, At(13, 3, 50)).IsReady());
 }
 
-TEST(IncomeCoolDownTest, AClockSetBackWaitsForTheStampToComeRoundAgain) {
-  const IncomeCoolDown coolDown = IncomeCoolDown::Since({12, 14, 0}, At(12, 13, 0));
-  EXPECT_FALSE(coolDown.IsReady());
-  EXPECT_EQ(coolDown.RemainingMinutes(), 300);
-  EXPECT_LT(coolDown.Fill(), 0.0f);
+// The stamp has no month or year: it stands for the latest moment it can, and real time
+// since then rules, across months, years and daylight saving.
+struct Across {
+  const char* what;
+  HouseStamp since;
+  engine::LocalDateTime now;
+  bool ready;
+  int remaining;
+};
+
+TEST(IncomeCoolDownTest, RealTimeRulesAcrossMonthsAndYears) {
+  const Across cases[] = {
+      {"back a month later on the same day, an hour earlier",
+       {12, 14, 0},
+       {2027, 1, 12, 13, 0, 0},
+       true,
+       0},
+      {"the clock set back an hour on the same day: it cannot be within the wait",
+       {12, 14, 0},
+       {2026, 12, 12, 13, 0, 0},
+       true,
+       0},
+      {"collected at the end of a month's last day, 11 minutes before",
+       {30, 23, 55},
+       {2026, 12, 1, 0, 6, 0},
+       false,
+       229},
+      {"the last day of a 31-day month, then the 1st",
+       {31, 23, 55},
+       {2027, 2, 1, 0, 6, 0},
+       false,
+       229},
+      {"across the year", {31, 23, 50}, {2027, 1, 1, 0, 5, 0}, false, 225},
+      {"across the year, long over", {31, 20, 0}, {2027, 1, 1, 0, 5, 0}, true, 0},
+      {"a 31st read in a month without one goes back to the month that has it",
+       {31, 12, 0},
+       {2027, 5, 1, 10, 0, 0},
+       true,
+       0},
+  };
+  for (const Across& c : cases) {
+    const IncomeCoolDown coolDown = IncomeCoolDown::Since(c.since, c.now);
+    EXPECT_EQ(coolDown.IsReady(), c.ready) << c.what;
+    EXPECT_EQ(coolDown.RemainingMinutes(), c.remaining) << c.what;
+    EXPECT_GE(coolDown.Fill(), 0.0f) << c.what;
+    EXPECT_LE(coolDown.Fill(), 1.0f) << c.what;
+  }
+}
+
+// Sets the local time zone for one test and puts the old one back.
+class ZoneForTest {
+ public:
+  explicit ZoneForTest(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ZoneForTest() {
+    if (old_)
+      setenv("TZ", old_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(IncomeCoolDownTest, AnHourPutBackAtTheEndOfDaylightSavingIsAnHourThatPassed) {
+  ASSERT_TRUE(std::filesystem::exists("/usr/share/zoneinfo/Europe/Berlin"))
+      << "the time zone database must be installed (package tzdata)";
+  const ZoneForTest berlin("Europe/Berlin");
+  // On 25 October 2026 the clocks go back from 03:00 to 02:00: 00:30 to 03:30 is four hours.
+  const IncomeCoolDown coolDown = IncomeCoolDown::Since({25, 0, 30}, {2026, 10, 25, 3, 30, 0});
+  EXPECT_TRUE(coolDown.IsReady());
+  // And in spring, when they go forward, 00:30 to 04:30 is only three.
+  const IncomeCoolDown spring = IncomeCoolDown::Since({29, 0, 30}, {2026, 3, 29, 4, 30, 0});
+  EXPECT_FALSE(spring.IsReady());
+  EXPECT_EQ(spring.RemainingMinutes(), 60);
 }
 
 TEST(IncomeCoolDownTest, ShowsTheWaitAsHoursAndMinutesInTwoDigits) {
