@@ -18,8 +18,9 @@ h.engineTest("?autoplay=10&fixed=1 wins ten levels", {timeout: 90000}, async (t,
     assert.equal(s.ended, 0, page.consoleLines.join("\n"));
     assert.equal(s.autoplay.won, 10);
     assert.equal(s.wins, 10);
-    const won = page.consoleLines.filter((line) => /^level \d+: won in \d+ flicks/.test(line));
-    assert.equal(won.length, 10, page.consoleLines.join("\n"));
+    const won = (lines) => lines.filter((line) => /^level \d+: won in \d+ flicks/.test(line));
+    await page.waitForConsole((lines) => won(lines).length >= 10, 5, "ten lines of won levels");
+    assert.equal(won(page.consoleLines).length, 10, page.consoleLines.join("\n"));
   } finally {
     await browser.close();
   }
@@ -39,8 +40,9 @@ h.engineTest("?level=N&fixed=1 plays level N on a progress of its own",
     assert.equal(s.ended, 0, page.consoleLines.join("\n"));
     assert.equal(s.storage, "test run");
     assert.equal(s.level, 8);
-    assert.ok(page.consoleLines.some((line) => /^level 7: won in \d+ flicks/.test(line)),
-              page.consoleLines.join("\n"));
+    const level7 = /^level 7: won in \d+ flicks/;
+    await page.waitForConsole((lines) => lines.some((line) => level7.test(line)), 5,
+                              "level 7's won line");
     await page.close();
 
     // Without ?fixed=1 the option is not a test run and is ignored; the stored level is kept.

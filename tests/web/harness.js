@@ -29,7 +29,8 @@
 //   page.swipe(points, {pointer: "touch"|"mouse"})  page.screenshot(clip?) -> PNG bytes
 //   page.hide()  page.show()  (another tab in front, and back)  page.click(selector)
 //   page.upload(selector, files)  page.text(selector)  page.waitForVisible(selector)
-//   page.expectNavigation(action)  page.consoleLines  page.close()
+//   page.expectNavigation(action)  page.consoleLines  page.waitForConsole(test(lines), s,
+//   what)  (WebKit's lines come a moment late)  page.close()
 //   h.state(page)  h.waitForState(page, test, s, what)  h.inLevel  h.canvasBox(page)
 //   h.flick(page, from, to, {pointer})  h.tap(page, control, {pointer})  (touch by default)
 //
@@ -94,7 +95,11 @@ function engine(name) {
     missing: (capability) => gaps[name][capability] || null,
     // Test options marking the named faults of this engine as a todo, with their reasons.
     knownFaults: (...names) => {
-      const reasons = names.filter((n) => faults[n].engines.includes(name)).map((n) => faults[n].why);
+      const unknown = names.filter((n) => !faults[n]);
+      if (unknown.length)
+        throw new Error("no known fault " + unknown.join(", ") + " in harness.js");
+      const reasons = names.filter((n) => faults[n].engines.includes(name))
+        .map((n) => faults[n].why);
       return reasons.length ? {todo: reasons.join("; ")} : {};
     },
     toString: () => name,
@@ -197,7 +202,8 @@ async function launchChromium({profile, extraArgs = []} = {}) {
 
 async function openPage(browser, url, {width = 540, height = 960, scale = 1} = {}) {
   const page = await browser.newPage();
-  await page.setViewport({width, height, deviceScaleFactor: scale, hasTouch: true, isMobile: false});
+  await page.setViewport({width, height, deviceScaleFactor: scale, hasTouch: true,
+                          isMobile: false});
   const lines = [];
   page.on("console", (message) => lines.push(message.text()));
   page.on("pageerror", (error) => lines.push("page error: " + error.message));

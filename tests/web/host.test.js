@@ -28,9 +28,8 @@ h.engineTest("the example host's video answers closed, then completed", {timeout
     await h.tap(page, "SkipBtn");
     await page.waitForVisible(".unpark-host-video");
     await h.waitForState(page, (s) => s.level === 2, 10, "the watched video to skip the level");
-    assert.ok(page.consoleLines.some((line) => /host: rewarded video skip_video/.test(line)),
-              page.consoleLines.join("\n"));
-    assert.ok(page.consoleLines.some((line) => /host: event skip 1/.test(line)));
+    for (const wanted of [/host: rewarded video skip_video/, /host: event skip 1/])
+      await page.waitForConsole((lines) => lines.some((line) => wanted.test(line)), 5, wanted);
   } finally {
     await browser.close();
   }

@@ -132,14 +132,9 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
         await other.waitFor(
           (expected) => document.getElementById("menu-status").textContent === expected, 5,
           "the refusal: " + said, said);
-        // Some engines' console lines reach the test a moment later.
         const reason = path.basename(file) + " was refused: it is neither";
-        for (const until = Date.now() + 5000; Date.now() < until;) {
-          if (other.consoleLines.some((line) => line.includes(reason))) break;
-          await new Promise((resolve) => setTimeout(resolve, 100));
-        }
-        assert.ok(other.consoleLines.some((line) => line.includes(reason)),
-                  "the reader's reason is on the console: " + other.consoleTail());
+        await other.waitForConsole((lines) => lines.some((line) => line.includes(reason)), 5,
+                                   "the reader's reason");
       }
       assert.equal((await h.state(other)).level, 1);
 

@@ -6,15 +6,26 @@ const {spawn} = require("child_process");
 
 let started = null;
 
-// A child of the tests' own goes with the test process, also when that is stopped by a signal.
+// The children of the tests' own go with the test process, also when a signal stops it.
+const children = new Set();
+
+function stopChildren() {
+  for (const child of children) child.kill("SIGTERM");
+}
+
 function stopOnExit(child) {
-  process.on("exit", () => child.kill("SIGTERM"));
-  for (const signal of ["SIGINT", "SIGTERM"]) {
-    process.once(signal, () => {
-      child.kill("SIGTERM");
-      process.kill(process.pid, signal);
-    });
+  if (children.size === 0 && !stopOnExit.hooked) {
+    stopOnExit.hooked = true;
+    process.on("exit", stopChildren);
+    for (const signal of ["SIGINT", "SIGTERM"]) {
+      process.once(signal, () => {
+        stopChildren();
+        process.kill(process.pid, signal);
+      });
+    }
   }
+  children.add(child);
+  child.once("exit", () => children.delete(child));
 }
 
 function startXvfb() {

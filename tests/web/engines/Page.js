@@ -29,6 +29,17 @@ class Page {
                     JSON.stringify(last) + ")\n  console:\n  " + this.consoleTail());
   }
 
+  // Resolves once test(consoleLines) holds: some engines' lines reach the test a moment after
+  // the page wrote them (WebKit's come back through the test server).
+  async waitForConsole(test, seconds, what) {
+    for (const deadline = Date.now() + seconds * 1000; !test(this.consoleLines);) {
+      if (Date.now() > deadline)
+        throw new Error("waited " + seconds + " s in " + this.engine + " for " + what +
+                        " on the console:\n  " + this.consoleTail());
+      await sleep(100);
+    }
+  }
+
   consoleTail(count = 15) {
     return this.consoleLines.slice(-count).join("\n  ");
   }

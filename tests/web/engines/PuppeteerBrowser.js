@@ -69,8 +69,9 @@ class PuppeteerBrowser {
     self.ownProfile = !profile;
     self.profile = profile || fs.mkdtempSync(path.join(os.tmpdir(), "unpark-" + engine + "-"));
     self.downloads = fs.mkdtempSync(path.join(os.tmpdir(), "unpark-downloads-"));
-    const options = engine === "chromium" ? chromiumOptions({webgl2, extraArgs})
-                                          : await firefoxOptions({webgl2, downloads: self.downloads});
+    const options = engine === "chromium"
+      ? chromiumOptions({webgl2, extraArgs})
+      : await firefoxOptions({webgl2, downloads: self.downloads});
     self.browser = await puppeteer.launch({...options, userDataDir: self.profile,
                                            protocolTimeout: 60000});
     if (engine === "chromium") {

@@ -34,7 +34,8 @@ function freePort() {
 class WebKitBrowser {
   static async launch({profile, webgl2 = true} = {}) {
     if (profile) throw new Error("WebKit keeps no profile across WebDriver sessions");
-    if (!webgl2) throw new Error("WebKitGTK's automation mode takes no setting to switch off WebGL 2");
+    if (!webgl2)
+      throw new Error("WebKitGTK's automation mode takes no setting to switch off WebGL 2");
     if (!miniBrowser) throw new Error("no MiniBrowser found: install webkit2gtk-driver with " +
                                       "scripts/setup, or set UNPARK_MINIBROWSER");
     const self = new WebKitBrowser();
