@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
@@ -22,6 +23,10 @@ class UITip : public engine::Component {
   void Swipe(Car* car, bool isRightOrUp);
   // Hides the hand once every car of the lot is on the road: nothing is left to hint.
   void CheckCar();
+  // While the pedestrian stands in the way the hand shows, the hand fades: wait for her.
+  void Update() override;
+
+  static constexpr float kWaitAlpha = 0.3f;
 
   // The hand's loop, restarted from the car's place each time.
   engine::Tween tween;
@@ -31,4 +36,9 @@ class UITip : public engine::Component {
  private:
   // Puts the hand over the car and loops it by `stroke` (canvas units) over `seconds`.
   void Loop(Car& car, engine::Vec2 stroke, float seconds, engine::Ease ease);
+  bool PedestrianInTheWay() const;
+
+  // The car the hand shows and the way it shows.
+  engine::Ref<Car> car_;
+  bool isRightOrUp_ = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -8,12 +9,14 @@
 
 #include "HomeScenario.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
 #include "game/play/HomePage.h"
 #include "game/play/TipManager.h"
 #include "game/play/UITip.h"
+#include "game/play/Woman.h"
 #include "game/screens/QuitPage.h"
 #include "game/ui/UIManager.h"
 
@@ -291,6 +294,44 @@ TEST_F(HintScenario, HandMovesOnAsCarsReachTheRoadAndHidesWhenAllHave) {
   ASSERT_TRUE(game->RunUntil([this] { return CarAt(0).isInRoad; }, 3.0f));
   EXPECT_TRUE(game->RunUntil([this] { return !HandShown(); }, 2.1f))
       << "hidden at the end of the loop after the last car reached the road";
+}
+
+// A car whose only way out crosses her walk: the hand says "wait" by fading while she stands
+// in that way, and shows at full strength again once she has walked on.
+TEST_F(HintScenario, TheHandFadesWhileThePedestrianStandsInTheHintedWay) {
+  Start();
+  Load({
+      "#........#",  //
+      ".....*....",  //
+      ".....*....",  //
+      "#AAA.*....",  //
+      "#AAA.*....",  //
+      ".....*....",  //
+      ".....*....",  //
+      "#........#",
+  });
+  BuyHint();
+  ASSERT_EQ(HintedCar(), 0);
+  ASSERT_TRUE(HandShown());
+  const auto* hand = Hand().gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(hand, nullptr);
+  const Car& car = CarAt(0);
+  Woman* woman = nullptr;
+  for (const auto& child : LoadScene::Instance->gameObject().Children())
+    if (!woman) woman = child->GetComponentInChildren<Woman>();
+  ASSERT_NE(woman, nullptr);
+  // Her distance from the middle of the car's two-cell lane: in it on one of its rows, clear of
+  // it two cells on.
+  const auto fromTheLane = [&] {
+    return std::abs(woman->transform().Position().z - car.transform().Position().z);
+  };
+  for (bool waiting : {true, false, true}) {
+    SCOPED_TRACE(waiting ? "she steps into the lane" : "she walks out of it");
+    ASSERT_TRUE(game->RunUntil(
+        [&] { return waiting ? fromTheLane() < 0.6f : fromTheLane() > 2.0f; }, 8.0f));
+    game->RunFrames(1);
+    EXPECT_FLOAT_EQ(hand->color.a, waiting ? UITip::kWaitAlpha : 1.0f);
+  }
 }
 
 TEST_F(HintScenario, HintBoughtAgainIsWorkedOutAfresh) {
