@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/level/LoadScene.h"
 #include "game/play/Car.h"
+#include "game/play/HomePage.h"
 #include "game/screens/WinPage.h"
 
 namespace {
@@ -183,6 +184,8 @@ TEST_F(WinScreen, ClosingFadesOverTheFinishedLotThenBuildsTheNextLevelUnderTheIn
   EXPECT_FALSE(Win().IsShown());
   EXPECT_TRUE(group->blocksRaycasts);
   EXPECT_EQ(SavedData().Level(), 2) << "the level number was advanced by the win alone";
+  EXPECT_EQ(Panel<HomePage>(UIPanelType::HOME_PAGE).titleLevelNum->text, "关卡 2")
+      << "the new lot shows under the old level's number";
   // The next win starts from a screen put back as it was.
   EXPECT_FALSE(Shown(Win().closeBtn));
   EXPECT_FALSE(Shown(Win().Task));
