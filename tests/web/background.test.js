@@ -10,6 +10,20 @@ const h = require("./harness.js");
 
 const landed = (page) => page.evaluate(() => Module.unparkAssets.landed);
 
+// Runs before the page's scripts: notes every value the download's progress bar shows.
+function recordProgress() {
+  window.progressSeen = [];
+  const look = () => {
+    const bar = document.getElementById("loader");
+    const value = bar && bar.getAttribute("aria-valuenow");
+    const seen = window.progressSeen;
+    if (value !== null && value !== undefined && seen[seen.length - 1] !== Number(value))
+      seen.push(Number(value));
+    if (!bar || !bar.hidden) setTimeout(look, 5);
+  };
+  look();
+}
+
 h.engineTest("the game starts before its later packs, and a screen waits for its pictures",
              {timeout: 90000}, async (t, engine) => {
   const site = await h.serve();
@@ -17,9 +31,13 @@ h.engineTest("the game starts before its later packs, and a screen waits for its
                                                       !path.startsWith("/packs/start."));
   const browser = await h.launch(engine);
   try {
-    const page = await browser.newPage(slow.url);
+    const page = await browser.newPage(slow.url, {initScript: recordProgress});
     await h.waitForState(page, h.inLevel, 40, "the in-level screen on the first pack alone");
     assert.equal(await landed(page), 1, "only the first pack is in");
+    // The bar followed what the first frame needs, up to its end, and never went back.
+    const progress = await page.evaluate(() => window.progressSeen);
+    assert.equal(progress[progress.length - 1], 100, "the bar ends full: " + progress);
+    assert.deepEqual(progress, [...progress].sort((a, b) => a - b), "the bar never goes back");
     await page.waitFor(() => true, 1);
     assert.ok(slow.held.length >= 1, "the later packs were asked for and held back");
 
