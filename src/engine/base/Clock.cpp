@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-std::time_t ToTime(const LocalDateTime& local) {
+std::tm ToTm(const LocalDateTime& local) {
   std::tm t{};
   t.tm_year = local.year - 1900;
   t.tm_mon = local.month - 1;
@@ -16,6 +16,11 @@ std::time_t ToTime(const LocalDateTime& local) {
   t.tm_min = local.minute;
   t.tm_sec = local.second;
   t.tm_isdst = -1;  // the zone's rules say whether daylight saving was on then
+  return t;
+}
+
+std::time_t ToTime(const LocalDateTime& local) {
+  std::tm t = ToTm(local);
   return std::mktime(&t);
 }
 
@@ -45,14 +50,8 @@ void ManualClock::Advance(double seconds) {
   const double whole = std::floor(fraction_);
   if (whole < 1.0) return;
   fraction_ -= whole;
-  std::tm t{};
-  t.tm_year = now_.year - 1900;
-  t.tm_mon = now_.month - 1;
-  t.tm_mday = now_.day;
-  t.tm_hour = now_.hour;
-  t.tm_min = now_.minute;
-  t.tm_sec = now_.second + static_cast<int>(whole);
-  t.tm_isdst = -1;
+  std::tm t = ToTm(now_);
+  t.tm_sec += static_cast<int>(whole);
   std::mktime(&t);  // normalises the carried fields
   now_ = {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
