@@ -26,7 +26,8 @@
   }
 
   const language = choose();
-  document.documentElement.lang = language === "zh" ? "zh-CN" : language;
+  // The Chinese texts are written in simplified characters, whatever the region asked for.
+  document.documentElement.lang = language === "zh" ? "zh-Hans" : language;
 
   // The text of `key` with {0}, {1}, ... filled in; English where the language lacks it.
   function get(key, ...args) {

@@ -135,12 +135,14 @@
     if (page.ownership === "stopped") return;
     page.ownership = "stopped";
     if (window.Module && Module.pauseMainLoop && page.started) Module.pauseMainLoop();
+    // A tab that was frozen meanwhile finds its store refused: a newer progress is there.
+    let stored = false;
     if (reason === "handover") {
-      await saves.store();
+      stored = await saves.store();
       owner.release();
     }
     showElsewhere("page.movedAway.title",
-                  reason === "handover" ? "page.movedAway.stored" : "page.movedAway.taken",
+                  stored ? "page.movedAway.stored" : "page.movedAway.taken",
                   "page.movedAway.playHere");
     $("elsewhere-play").onclick = () => {
       try { sessionStorage.setItem("unpark-take-over", "1"); } catch (error) { /* asks again */ }
@@ -347,7 +349,9 @@
     $("loader-text").textContent = text.get("page.downloading", percent);
   }
 
+  // The progress the game started on, for the storage reminder and for tests.
   let levelAtStart = 0;
+  let coinsAtStart = 0;
   function started() {
     phase("firstFrame");
     unparkLoader.fetchBackground();
@@ -357,7 +361,9 @@
     $("loader").hidden = true;
     $("menu-button").hidden = false;
     canvas.focus();
-    levelAtStart = window.unpark.state().level || 0;
+    const game = window.unpark.state();
+    levelAtStart = game.level || 0;
+    coinsAtStart = game.coins || 0;
     keepStorage(levelAtStart);
   }
 
@@ -475,7 +481,7 @@
       return Object.assign(game, {
         started: page.started, ended: page.ended, failed: page.failed, storage: saves.state,
         dataSaved: saves.dataSaved, unstored: saves.unstored(), firstFrameAt: page.firstFrameAt,
-        ownership: page.ownership,
+        levelAtStart, coinsAtStart, ownership: page.ownership,
         persistent: page.persistent,
       });
     },

@@ -97,7 +97,8 @@
 
     function unreadable(error) {
       saves.state = "unreadable";
-      console.error("unpark: the stored progress could not be read:", error);
+      console.error("unpark: the stored progress could not be read: " + describe(error) +
+                    (error && error.stack ? "\n" + error.stack : ""));
       onProblem("page.unreadable");
     }
 
@@ -155,8 +156,11 @@
         Module.removeRunDependency("unpark-saves");
       };
       ownership.then(() => {
+        // Only the opening may go unanswered (private modes do that); once open, a read waits
+        // as long as a transaction of a frozen tab holds it back.
         const timer = setTimeout(() => answer(() => unavailable("IndexedDB did not answer")),
                                  answerMs);
+        opened.finally(() => clearTimeout(timer)).catch(() => {});
         opened
           .then(([, counter]) => advanceCounter(counter, null))
           .then((now) => {
@@ -164,8 +168,7 @@
             return syncfs(true);
           })
           .then(() => answer(() => { saves.state = "indexeddb"; }),
-                (error) => answer(() => failedToLoad(error)))
-          .finally(() => clearTimeout(timer));
+                (error) => answer(() => failedToLoad(error)));
       });
     };
 
@@ -198,7 +201,7 @@
         try {
           stored = await storeOnce();
         } catch (error) {
-          console.error("unpark: storing the save folder failed:", error);
+          console.error("unpark: storing the save folder failed: " + describe(error));
           onProblem("page.storeFailed");
           return false;
         }

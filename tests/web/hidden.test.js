@@ -5,6 +5,7 @@
 const assert = require("node:assert/strict");
 const {after, before} = require("node:test");
 const h = require("./harness.js");
+const {storedAndSaved} = require("./storedSaves.js");
 
 let server;
 before(async () => { server = await h.serve(); });
@@ -18,30 +19,6 @@ async function expectSound(t, engine, page, wanted) {
   const silent = engine.missing("audioOutput");
   if (silent) return t.diagnostic("sound not checked: " + silent);
   assert.equal(await audioState(page), wanted);
-}
-
-// Whether IndexedDB holds both save files as the game's folder has them.
-function storedAndSaved() {
-  return new Promise((resolve, reject) => {
-    const opening = indexedDB.open("/data");
-    opening.onerror = () => reject(opening.error);
-    opening.onsuccess = () => {
-      const files = opening.result.transaction("FILE_DATA").objectStore("FILE_DATA");
-      const names = ["/data/Car.bin", "/data/House.bin"];
-      const reads = names.map((name) => files.get(name));
-      reads[1].onsuccess = () => {
-        const stored = reads.every((read) => read.result && read.result.contents);
-        const same = stored && reads.every((read, i) => {
-          const saved = Module.FS.readFile(names[i]);
-          const contents = read.result.contents;  // kept as signed bytes
-          const kept = new Uint8Array(contents.buffer, contents.byteOffset, contents.length);
-          return kept.length === saved.length && kept.every((byte, k) => byte === saved[k]);
-        });
-        opening.result.close();
-        resolve({stored: !!stored, same: !!same});
-      };
-    };
-  });
 }
 
 h.engineTest("a hidden page pauses the clock and the sound and stores the progress",

@@ -1,0 +1,70 @@
+// The page and the game speak one language: ?lang when the game has it, else Chinese for a
+// Chinese browser language and English for any other; <html lang> says which. A page option
+// the game does not take is left out with a warning on the console, and the game starts.
+"use strict";
+
+const assert = require("node:assert/strict");
+const {after, before} = require("node:test");
+const h = require("./harness.js");
+
+let server;
+before(async () => { server = await h.serve(); });
+after(async () => { if (server) await server.stop(); });
+
+// Runs before the page's scripts: the browser's language as `asked` says.
+function browserLanguage(asked) {
+  Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => asked});
+  Object.defineProperty(Navigator.prototype, "languages", {configurable: true, get: () => [asked]});
+}
+
+const cases = [
+  {browser: "de-DE", query: "", language: "en", htmlLang: "en", title: "Your progress"},
+  {browser: "fr-FR", query: "", language: "en", htmlLang: "en", title: "Your progress"},
+  {browser: "zh-TW", query: "", language: "zh", htmlLang: "zh-Hans", title: "你的进度"},
+  {browser: "zh", query: "", language: "zh", htmlLang: "zh-Hans", title: "你的进度"},
+  {browser: "en-US", query: "?lang=zh", language: "zh", htmlLang: "zh-Hans", title: "你的进度"},
+  {browser: "zh-CN", query: "?lang=de", language: "zh", htmlLang: "zh-Hans", title: "你的进度",
+   warning: "?lang=de is not a language of the game"},
+  {browser: "en-GB", query: "?autoplay=99999999999999999999", language: "en", htmlLang: "en",
+   title: "Your progress",
+   warning: "--autoplay expects a positive number of levels, got '99999999999999999999'; " +
+            "the page option is ignored"},
+  {browser: "de-DE", query: "?seed=-4&frames=x", language: "en", htmlLang: "en",
+   title: "Your progress", warning: "?frames=x is not a number; the option is ignored"},
+];
+
+h.engineTest("the page and the game speak the browser's language, Chinese only for Chinese",
+             {timeout: 180000}, async (t, engine) => {
+  const browser = await h.launch(engine);
+  try {
+    for (const c of cases) {
+      const what = c.browser + " " + c.query;
+      const page = await browser.newPage(server.url + c.query, {
+        initScript: new Function("(" + browserLanguage + ")(" + JSON.stringify(c.browser) + ");"),
+      });
+      const s = await h.waitForState(page, (u) => u.started, 40, "the game with " + what);
+      assert.equal(s.failed, null, what);
+      const shown = await page.evaluate(() => ({
+        htmlLang: document.documentElement.lang,
+        title: document.getElementById("menu-title").textContent,
+        arguments: Module.arguments,
+      }));
+      assert.equal(shown.htmlLang, c.htmlLang, what);
+      assert.equal(shown.title, c.title, what);
+      const at = shown.arguments.indexOf("--lang");
+      assert.equal(at >= 0 && shown.arguments[at + 1], c.language, what + ": the game's language");
+      if (c.warning) {
+        // Some engines' console lines reach the test a moment later.
+        for (const until = Date.now() + 5000; Date.now() < until;) {
+          if (page.consoleLines.some((line) => line.includes(c.warning))) break;
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        assert.ok(page.consoleLines.some((line) => line.includes(c.warning)),
+                  what + ": no warning \"" + c.warning + "\" in\n  " + page.consoleTail());
+      }
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+});

@@ -1,0 +1,155 @@
+// Two pages of the game on one profile, as two tabs or an installed app beside a tab: one
+// plays the progress at a time. The second says the game is open elsewhere and offers to play
+// here; taking over makes the first store its progress and stop. After both played and both
+// reloaded, no level or coin earned in either is lost. A tab frozen while another took over
+// never writes its older progress over the newer one when it comes back.
+"use strict";
+
+const assert = require("node:assert/strict");
+const {after, before} = require("node:test");
+const h = require("./harness.js");
+const {storedAndSaved} = require("./storedSaves.js");
+
+let server;
+before(async () => { server = await h.serve(); });
+after(async () => { if (server) await server.stop(); });
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The in-level screen, past the daily sign-in a day's first start opens (a tap while the
+// sign-in is still coming in is refused, so it is tapped again until it goes).
+async function toLevel(page) {
+  for (const until = Date.now() + 40000; Date.now() < until; await sleep(500)) {
+    const s = await h.state(page);
+    if (h.inLevel(s)) return s;
+    if (s.started && s.topPanel === "SignPage") await h.tap(page, "CloseBtn").catch(() => {});
+  }
+  return h.waitForState(page, h.inLevel, 1, "the in-level screen");
+}
+
+// Wins level 1 (one flick, the first of its shortest way out) and waits for it to be stored.
+async function winLevelOne(page) {
+  const start = await toLevel(page);
+  const box = await h.canvasBox(page);
+  const onPage = ([x, y]) => [box.x + x, box.y + y];
+  let s = start;
+  let next = {};
+  assert.equal(start.level, 1);
+  for (const until = Date.now() + 30000; Date.now() < until; await sleep(1500)) {
+    s = await h.state(page);
+    // The win screen pays the level's coins as it opens: the progress is complete then.
+    if (s.level > start.level) {
+      await h.waitForState(page, (t) => t.topPanel === "WinPage", 15, "the win screen");
+      await sleep(1000);
+      return h.waitForState(page, (t) => !t.unstored && t.dataSaved !== null, 15,
+                            "the won level to be stored");
+    }
+    // The daily sign-in may open a moment after the in-level screen.
+    if (s.topPanel === "SignPage") await h.tap(page, "CloseBtn").catch(() => {});
+    next = await page.evaluate(() => window.unpark.nextFlick());
+    if (next.press && s.topPanel === "HomePage")
+      await h.flick(page, onPage(next.press), onPage(next.drag));
+  }
+  throw new Error("level 1 was not won in " + page.engine + "; state " +
+                  JSON.stringify(s) + ", next flick " + JSON.stringify(next) + "\n  " +
+                  page.consoleTail());
+}
+
+// The bot has won its level (the win screen has paid for it) and the progress is stored.
+const botWonAndStored = (s) => s.autoplay && s.autoplay.won === 1 && s.autoplay.finished &&
+                               !s.unstored && s.dataSaved !== null;
+
+const elsewhereShown = (page) => page.waitFor(
+  () => !document.getElementById("elsewhere").hidden &&
+        document.getElementById("elsewhere-title").textContent, 30,
+  "the page to say where the game is");
+
+h.engineTest("a second page takes the progress over, and nothing either page earned is lost",
+             {timeout: 240000}, async (t, engine) => {
+  const browser = await h.launch(engine);
+  try {
+    const first = await browser.newPage(server.url);
+    const firstWin = await winLevelOne(first);
+
+    // The second page's bot plays the next level once the page has the progress.
+    const second = await browser.newPage(server.url + "?autoplay=1&fixed=1");
+    assert.equal(await elsewhereShown(second), "Unpark is open elsewhere");
+    assert.equal((await h.state(second)).started, false, "the second page waits to be asked");
+    await second.click("#elsewhere-play");
+    const taken = await h.waitForState(second, (s) => s.started, 40, "the second page to start");
+    assert.equal(taken.levelAtStart, firstWin.level, "the level the first page won");
+    assert.equal(taken.coinsAtStart, firstWin.coins, "the coins the first page earned");
+    await h.waitForState(first, (s) => s.ownership === "stopped", 10, "the first page to stop");
+    assert.equal(await first.waitFor(() => document.getElementById("elsewhere-text").textContent,
+                                     10, "the first page to say why it stopped"),
+                 "Your progress was stored, and the game goes on there.");
+    const secondWin = await h.waitForState(second, botWonAndStored, 60,
+                                           "the second page's level won and stored");
+    assert.equal(secondWin.level, firstWin.level + 1);
+
+    // The first page takes it back from its own button, and plays on from there.
+    await first.show();
+    await first.expectNavigation(() => first.click("#elsewhere-play"));
+    const lastWin = await h.waitForState(first, (s) => s.started, 40, "the first page again");
+    assert.equal(lastWin.levelAtStart, secondWin.level);
+    assert.equal(lastWin.coinsAtStart, secondWin.coins);
+    await h.waitForState(second, (s) => s.ownership === "stopped", 10, "the second page to stop");
+
+    // Both reload: the one that reloads last finds the other playing; nothing was lost.
+    await first.reload();
+    const again = await h.waitForState(first, (s) => s.started, 40, "the first page reloaded");
+    assert.equal(again.levelAtStart, secondWin.level);
+    assert.equal(again.coinsAtStart, secondWin.coins);
+    await second.reload();
+    assert.equal(await elsewhereShown(second), "Unpark is open elsewhere");
+  } finally {
+    await browser.close();
+  }
+});
+
+h.engineTest("a page frozen while another took over never stores its older progress",
+             {timeout: 240000}, async (t, engine) => {
+  const browser = await h.launch(engine);
+  try {
+    const stale = await browser.newPage(server.url);
+    await winLevelOne(stale);
+    // The page freezes (as a phone freezes a hidden tab), and the first thing it does when it
+    // runs again is store a save of its game: long after the other page took the progress
+    // over and stored a newer one.
+    await stale.hide();
+    await stale.evaluate(() => {
+      setTimeout(() => {
+        for (const until = Date.now() + 25000; Date.now() < until;) { /* frozen */ }
+        Module.unparkDataWritten();
+      }, 0);
+    });
+    const started = Date.now();
+
+    const fresh = await browser.newPage(server.url + "?autoplay=1&fixed=1");
+    await elsewhereShown(fresh);
+    await fresh.click("#elsewhere-play");
+    // (In Firefox the frozen page's process may hold the service worker back, and with it
+    // the bot's next level: the won level is what counts.)
+    const newer = await h.waitForState(fresh, botWonAndStored, 60,
+                                       "the newer page's level won and stored");
+    assert.ok(Date.now() - started < 25000,
+              "the newer progress was stored while the page was frozen");
+
+    const stopped = await h.waitForState(stale, (s) => s.ownership === "stopped", 40,
+                                         "the frozen page to come back and stop");
+    assert.equal(await stale.waitFor(() => document.getElementById("elsewhere-text").textContent,
+                                     10, "the frozen page to say why it stopped"),
+                 "The game went on in another tab or window, so this one stopped and stored " +
+                 "nothing over it.");
+    assert.ok(stopped.level < newer.level);
+    await sleep(1000);
+    assert.deepEqual(await fresh.evaluate(storedAndSaved), {stored: true, same: true},
+                     "what is stored is the newer page's progress");
+    await fresh.goto(server.url);
+    const after = await h.waitForState(fresh, (s) => s.started, 40, "the newer page reloaded");
+    assert.equal(after.levelAtStart, newer.level);
+    assert.equal(after.coinsAtStart, newer.coins);
+  } finally {
+    await browser.close();
+  }
+});
