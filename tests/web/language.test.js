@@ -53,15 +53,9 @@ h.engineTest("the page and the game speak the browser's language, Chinese only f
       assert.equal(shown.title, c.title, what);
       const at = shown.arguments.indexOf("--lang");
       assert.equal(at >= 0 && shown.arguments[at + 1], c.language, what + ": the game's language");
-      if (c.warning) {
-        // Some engines' console lines reach the test a moment later.
-        for (const until = Date.now() + 5000; Date.now() < until;) {
-          if (page.consoleLines.some((line) => line.includes(c.warning))) break;
-          await new Promise((resolve) => setTimeout(resolve, 100));
-        }
-        assert.ok(page.consoleLines.some((line) => line.includes(c.warning)),
-                  what + ": no warning \"" + c.warning + "\" in\n  " + page.consoleTail());
-      }
+      if (c.warning)
+        await page.waitForConsole((lines) => lines.some((line) => line.includes(c.warning)), 5,
+                                  what + ": the warning \"" + c.warning + "\"");
       await page.close();
     }
   } finally {
