@@ -18,6 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The browser page's own texts ("page.*" in the language tables) are drawn by the browser in its
+// own fonts, never by the game's renderer.
+bool IsPageText(const std::string& line) {
+  const size_t open = line.find('"');
+  return open != std::string::npos && line.compare(open + 1, 5, "page.") == 0;
+}
+
 // The characters inside double quotes, line by line: strings of JSON and of code, not the
 // code's comments.
 std::set<char32_t> QuotedCharactersUnder(const fs::path& root,
@@ -28,6 +35,7 @@ std::set<char32_t> QuotedCharactersUnder(const fs::path& root,
     std::ifstream file(entry.path(), std::ios::binary);
     std::string line;
     while (std::getline(file, line)) {
+      if (IsPageText(line)) continue;
       engine::Text decoder;
       for (size_t open = line.find('"'); open != std::string::npos;) {
         const size_t close = line.find('"', open + 1);
