@@ -1,6 +1,8 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,15 @@
 #include "game/ui/UiText.h"
 
 namespace {
+
+// Hours between a file's last write and now, on the file system's own clock.
+std::optional<double> HoursSinceWritten(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  if (ec) return std::nullopt;
+  const auto age = std::filesystem::file_time_type::clock::now() - written;
+  return std::chrono::duration<double, std::ratio<3600>>(age).count();
+}
 
 SaveStore::LogSink EngineLogSink() {
   return [](SaveStore::LogLevel level, const std::string& message) {
@@ -194,4 +205,12 @@ int GameManager::GetShopMoney() const {
   for (size_t i = 1; i < cars.size(); ++i)
     if (cars[i]) money += 50;
   return money;
+}
+
+void GameManager::LoadData() {
+  // Read before loading: loading may finish an interrupted save and write the file anew.
+  saveAgeHours_ = saveStore.Folder().empty()
+                      ? std::nullopt
+                      : HoursSinceWritten(saveStore.Folder() / SaveStore::kPlayDataFile);
+  saveStore.LoadData(data, houseData);
 }

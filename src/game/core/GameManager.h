@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,10 @@ class GameManager : public engine::Component {
   void Start() override;
   void OnDestroy() override;
 
-  void LoadData() { saveStore.LoadData(data, houseData); }
+  void LoadData();
+  // Real hours since the progress on disk was last written, as the save file's time says (when
+  // it says: a browser's restored files are new, a fresh progress has none).
+  std::optional<double> SaveAgeHours() const { return saveAgeHours_; }
   void SaveData() {
     if (!saveStore.SaveData(data, houseData) && onSaveProblem) onSaveProblem();
   }
@@ -77,6 +81,7 @@ class GameManager : public engine::Component {
   void ShowSaveProblem(const std::string& reason);
 
   std::string pendingNotice_;
+  std::optional<double> saveAgeHours_;
   std::vector<std::string> reasonsShown_;
   engine::Ref<engine::GameObject> notice_;
 };

@@ -83,11 +83,18 @@ std::string HomePage::DayKey(const engine::LocalDateTime& date) {
   return std::to_string(date.month) + "/" + std::to_string(date.day);
 }
 
+bool HomePage::SaveFromAnEarlierDay() {
+  // The day key has no year. A start on a recorded day writes the save that day, so a save
+  // last written longer ago than a calendar day can last holds that key from an earlier year.
+  const auto hours = GameManager::Instance ? GameManager::Instance->SaveAgeHours() : std::nullopt;
+  return hours && *hours > kLongestCalendarDayHours;
+}
+
 void HomePage::CheckData() {
   PlayData* data = SavedData();
   if (!data) return;
   const std::string today = DayKey(scene().clock().Now());
-  if (data->DaysList().Contains(today)) return;
+  if (data->DaysList().Contains(today) && !SaveFromAnEarlierDay()) return;
   const size_t tasks = std::min(kDailyTasks, data->tasks.size());
   for (size_t i = 0; i < tasks; ++i) {
     data->tasks[i].progress = 0;

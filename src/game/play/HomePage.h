@@ -88,6 +88,9 @@ class HomePage : public BasePanel {
   // Shows the house scene through its own camera instead of the lot's.
   void ShowHouseCamera();
   static PlayData* SavedData();
+  // The save was last written before today's date began anywhere (time zones included).
+  static bool SaveFromAnEarlierDay();
+  static constexpr double kLongestCalendarDayHours = 50.0;
 
   // A hint paid for while another screen (the quit screen) covered this one: coming back to
   // the level must not take it away again.

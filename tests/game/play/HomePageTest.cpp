@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveStore.h"
 #include "game/level/LoadScene.h"
 #include "game/meta/HouseScene.h"
 #include "game/play/Car.h"
@@ -170,6 +173,36 @@ TEST_F(HomeScenario, SecondStartOnTheSameDayNeitherResetsNorOpensTheCalendar) {
   EXPECT_EQ(saved.DaysList().Count(), 1);
   EXPECT_EQ(saved.tasks[0].progress, 1);
   EXPECT_TRUE(saved.tasks[1].isGet);
+}
+
+// The day key has no year: a save last written a year ago that holds today's key holds it from
+// that year, and today is a new day all the same.
+TEST_F(HomeScenario, TheSameDateAYearLaterIsANewDay) {
+  for (const int daysAgo : {366, 0}) {
+    WriteSave([](PlayData& data) {
+      data.DaysList().Clear();
+      data.DaysList().Add("12/12");
+      for (Task& task : data.tasks) {
+        task.progress = 2;
+        task.isGet = true;
+      }
+    });
+    const auto file = SaveFolder() / SaveStore::kPlayDataFile;
+    std::filesystem::last_write_time(
+        file, std::filesystem::last_write_time(file) - std::chrono::hours(24 * daysAgo));
+    Launch();
+    const PlayData saved = SavedData();
+    if (daysAgo > 0) {
+      EXPECT_EQ(saved.DaysList().Count(), 2) << "the day is recorded again, and offered";
+      EXPECT_EQ(saved.tasks[0].progress, 0);
+      EXPECT_FALSE(saved.tasks[0].isGet);
+      EXPECT_EQ(StackNames(), (Names{"HomePage", "SignPage"}));
+    } else {
+      EXPECT_EQ(saved.DaysList().Count(), 1) << "a save written today: today is recorded";
+      EXPECT_EQ(saved.tasks[0].progress, 2);
+      EXPECT_EQ(StackNames(), (Names{"HomePage"}));
+    }
+  }
 }
 
 TEST_F(HomeScenario, NewDayWithEveryRecordedDayClaimedKeepsTheCalendarShut) {

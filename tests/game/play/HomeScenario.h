@@ -49,6 +49,8 @@ class HomeScenario : public GameScenario {
   void Launch() { Launch(LaunchOptions{}); }
   // WriteSave then Launch.
   void Start(const SaveEdit& edit = {});
+  // Where WriteSave writes and the game saves.
+  const std::filesystem::path& SaveFolder() const { return folder_; }
 
   // Delivers the host's answer ("AdCompleteCallback", ...) through the receiver.
   void Answer(const std::string& method);
