@@ -9,9 +9,10 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
   const auto r = ParseCommandLine(
-      {"--headless", "--frames", "120",        "--data-dir", "/tmp/d", "--assets",  "/a",
-       "--seed",     "7",        "--autoplay", "3",          "--size", "1080x1920", "--screenshot",
-       "shot.png",   "--monkey", "40",         "--level",    "103",    "--fps",     "30"});
+      {"--headless", "--frames",     "120",      "--data-dir",       "/tmp/d", "--assets",
+       "/a",         "--seed",       "7",        "--autoplay",       "3",      "--size",
+       "1080x1920",  "--screenshot", "shot.png", "--monkey",         "40",     "--level",
+       "103",        "--fps",        "30",       "--monkey-coverage"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& cl = *r.options;
   EXPECT_TRUE(cl.headless);
@@ -22,6 +23,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(cl.seed, 7u);
   EXPECT_EQ(cl.autoplay, 3);
   EXPECT_EQ(cl.monkey, 40);
+  EXPECT_TRUE(cl.monkeyCoverage);
   EXPECT_EQ(cl.startLevel, 103);
   EXPECT_EQ(cl.width, 1080);
   EXPECT_EQ(cl.height, 1920);
