@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // What the file readers of the resources share: little-endian integers from a byte buffer
 // (RIFF and Ogg store them so), and the one way a reader reports why it refused a file.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BotScenario.h"
+#include "game/bot/AutoplayBot.h"
 #include "game/bot/FlickDriver.h"
 #include "game/bot/LotReader.h"
 #include "game/level/LoadScene.h"
