@@ -37,6 +37,12 @@ function startServe(folder) {
 // on a harness page of the same origin before the first visit, and a reload keeps it).
 function pageScript(initScripts) {
   return "(" + function(scripts, endpoint) {
+    // The harness's own blank page, which a service worker may answer with the cached game
+    // page: nothing of the game runs there.
+    if (location.pathname.startsWith("/__harness/")) {
+      window.stop();
+      return;
+    }
     const name = window.name;
     if (!name.startsWith("unpark-page-")) return;
     const send = (text) => {
