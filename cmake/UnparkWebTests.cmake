@@ -41,9 +41,12 @@ set(wasm_skip_engine_resources "PngBomb.ALevelImageDeclaring8192SquareIsRefusedF
 #     test opens the log in a child (fork).
 set(wasm_skip_engine_base "LogTest.TerminalShowsWarningsAndErrorsUnlessVerbose:LogTest.AnUnwritableFileIsRefusedAndLoggingGoesOn:LogFileTest.TheGamesLogLeavesALinkedSaveAlone:LogFileTest.WhatStandsAtTheLogsNameIsNeverWrittenThroughNorWaitedOn")
 set(wasm_skip_engine_audio "AudioMixerTest.MixesOnAnotherThreadWhileVoicesChange")
-#   game/house: the daylight-saving test names a time zone through TZ, which the WebAssembly C
+#   game/meta: the daylight-saving test names a time zone through TZ, which the WebAssembly C
 #     library does not read (its local time is the JavaScript engine's own zone).
-set(wasm_skip_game_house "IncomeCoolDownTest.AnHourPutBackAtTheEndOfDaylightSavingIsAnHourThatPassed")
+set(wasm_skip_game_meta "IncomeCoolDownTest.AnHourPutBackAtTheEndOfDaylightSavingIsAnHourThatPassed")
+#   game/play: the year-later sign-in test dates the save file back a year, and a file time
+#     set there does not stick in the WebAssembly C library's file system (checked by the test).
+set(wasm_skip_game_play "HomeScenario.TheSameDateAYearLaterIsANewDay")
 set(wasm_unbuilt_sources ${CMAKE_SOURCE_DIR}/tests/game/core/SaveCrashTest.cpp)
 
 # Node gets the real file system (the assets and the test data where they lie, temporary

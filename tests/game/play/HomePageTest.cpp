@@ -188,8 +188,11 @@ TEST_F(HomeScenario, TheSameDateAYearLaterIsANewDay) {
       }
     });
     const auto file = SaveFolder() / SaveStore::kPlayDataFile;
-    std::filesystem::last_write_time(
-        file, std::filesystem::last_write_time(file) - std::chrono::hours(24 * daysAgo));
+    const auto dated = std::filesystem::last_write_time(file) - std::chrono::hours(24 * daysAgo);
+    std::filesystem::last_write_time(file, dated);
+    ASSERT_LT(std::chrono::abs(std::filesystem::last_write_time(file) - dated),
+              std::chrono::hours(1))
+        << "the file system keeps the time the test gave the save";
     Launch();
     const PlayData saved = SavedData();
     if (daysAgo > 0) {
