@@ -5,17 +5,23 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Text.h"
 #include "game/GameStatics.h"
+#include "game/bot/FlickDriver.h"
+#include "game/bot/LotReader.h"
 #include "game/bridge/AdControl.h"
 #include "game/bridge/AdManagers.h"
+#include "game/core/GameManager.h"
 #include "game/level/LoadScene.h"
 #include "game/meta/HouseCamra.h"
 #include "game/meta/SignPage.h"
 #include "game/play/Car.h"
 #include "game/play/HomePage.h"
+#include "game/ui/UIManager.h"
+#include "solver/FlickPlan.h"
 #include "support/ScreenDriver.h"
 
 namespace {
@@ -41,6 +47,22 @@ std::string SaveFileBytes(const GameHarness& game) {
   return bytes;
 }
 
+// Flicks the car the shortest way out names first, as the bot finds it; false, with the
+// reason, when there is none.
+bool FlickTheWayOut(GameHarness& game, std::string& why) {
+  why = "no level is loaded";
+  const auto reader = LoadScene::Instance ? LotReader::Read(*LoadScene::Instance, why) : nullptr;
+  if (!reader) return false;
+  solver::FlickPlan plan(reader->lot());
+  const auto flick = plan.Next(reader->Now().state);
+  if (!flick) return (why = "no way out"), false;
+  const int sign = flick->direction == solver::Direction::Positive ? 1 : -1;
+  const auto gesture = FlickDriver::Gesture(game.scene(), *reader->GameCar(flick->car), sign, why);
+  if (!gesture) return false;
+  game.Flick(gesture->press, gesture->drag);
+  return true;
+}
+
 // A player's first seconds on a fresh save: the calendar of the first launch, the shop, a
 // flick on the in-level screen. What the scene and the save files show at the end.
 std::string FirstSeconds() {
@@ -54,12 +76,15 @@ std::string FirstSeconds() {
   game.RunSeconds(2.0f);
   Describe(game.scene().Root(), "", seen);
   screens::BackToLevel(game);
-  if (LoadScene::Instance && !LoadScene::Instance->cars.empty()) {
-    Car& car = *LoadScene::Instance->cars.front();
-    const engine::Vec2 at = game.ScreenPointOf(car.transform().Position());
-    game.Flick(at, at + engine::Vec2(0.0f, -200.0f));
+  game.RunSeconds(1.0f);
+  std::string why;
+  if (!FlickTheWayOut(game, why)) {
+    ADD_FAILURE() << "no flick on level 1: " << why;
+    return seen.str();
   }
-  game.RunSeconds(3.0f);
+  // The car drives round to the exit; the win screen comes up once it has passed.
+  game.RunUntil([] { return screens::StackNames().back() == "WinPage"; }, 10.0f);
+  game.RunSeconds(0.5f);
   Describe(game.scene().Root(), "", seen);
   for (const auto& call : game.host()->Calls()) seen << "host " << call.method << '\n';
   return seen.str() + SaveFileBytes(game);
@@ -72,11 +97,25 @@ void AGameThatLeavesItsMark() {
   ASSERT_TRUE(game.booted());
   game.RunFrames(5);
   AdControl::Instance()->Init();
-  if (LoadScene::Instance && !LoadScene::Instance->cars.empty())
-    Car::nowSelectCar = LoadScene::Instance->cars.front().get();
+  ASSERT_TRUE(LoadScene::Instance && !LoadScene::Instance->cars.empty()) << "no car to select";
+  Car::nowSelectCar = LoadScene::Instance->cars.front().get();
   HouseCamra::isOn = true;
   SignPage::signNum = SignPage::kSeventhDay;
   EXPECT_FALSE(GameStatics::Leftovers().empty());
+}
+
+// The first line where two descriptions differ, both versions; empty when they are the same.
+std::string FirstDifference(const std::string& first, const std::string& second) {
+  std::istringstream a(first), b(second);
+  std::string lineA, lineB;
+  while (true) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA));
+    const bool moreB = static_cast<bool>(std::getline(b, lineB));
+    if (!moreA && !moreB) return {};
+    if (!moreA || !moreB || lineA != lineB)
+      return "first run: " + (moreA ? lineA : "<end>") +
+             "\nlater run: " + (moreB ? lineB : "<end>");
+  }
 }
 
 class GameStaticsTest : public ::testing::Test {
@@ -97,6 +136,20 @@ TEST_F(GameStaticsTest, ResetLeavesEveryOneAsAFreshProcessHasIt) {
   AGameThatLeavesItsMark();
   EXPECT_EQ(GameStatics::Leftovers(), std::vector<std::string>{})
       << "a game's end left these for the next";
+  // Looked at one by one as well, not only through the reset's own list.
+  const std::vector<std::pair<const char*, bool>> fresh = {
+      {"AndroidControl", !AndroidControl::Exists()},
+      {"AdControl", !AdControl::Exists()},
+      {"AdManager", !AdManager::Exists()},
+      {"SignPage::signNum", SignPage::signNum == 0},
+      {"HouseCamra::isOn", !HouseCamra::isOn},
+      {"HouseCamra::houseCamera", !HouseCamra::houseCamera},
+      {"GameManager::HouseManager", !GameManager::HouseManager},
+      {"GameManager::Instance", GameManager::Instance == nullptr},
+      {"UIManager::Instance", UIManager::Instance == nullptr},
+      {"LoadScene::Instance", LoadScene::Instance == nullptr},
+  };
+  for (const auto& [name, isFresh] : fresh) EXPECT_TRUE(isFresh) << name << " outlived its game";
   SignPage::signNum = SignPage::kSeventhDay;
   HouseCamra::isOn = true;
   AndroidControl::Instance();
@@ -110,19 +163,10 @@ TEST_F(GameStaticsTest, ResetLeavesEveryOneAsAFreshProcessHasIt) {
 // static that outlives the runtime and is not reset shows here as a different scene or save.
 TEST_F(GameStaticsTest, AGamePlaysTheSameAfterAnyEarlierOne) {
   const std::string first = FirstSeconds();
-  ASSERT_NE(first.find("ShopPage"), std::string::npos) << "the shop was never opened";
+  ASSERT_NE(first.find("/Canvas/ShopPage"), std::string::npos) << "the shop was never opened";
+  ASSERT_NE(first.find("/Canvas/WinPage"), std::string::npos) << "the flick did not win level 1";
   AGameThatLeavesItsMark();
-  const std::string again = FirstSeconds();
-  EXPECT_EQ(first == again, true) << "the second run differs from the first";
-  if (first != again) {
-    std::istringstream a(first), b(again);
-    std::string lineA, lineB;
-    while (std::getline(a, lineA) && std::getline(b, lineB)) {
-      if (lineA == lineB) continue;
-      ADD_FAILURE() << "first difference:\n  " << lineA << "\n  " << lineB;
-      break;
-    }
-  }
+  EXPECT_EQ(FirstDifference(first, FirstSeconds()), "");
 }
 
 }  // namespace
