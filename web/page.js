@@ -155,15 +155,20 @@
   // and where the browser will not, reminds the player once that progress can be saved to files.
   let askedToKeep = false;
   async function keepStorage(levelAtStart) {
-    if (askedToKeep || saves.state !== "indexeddb" || !navigator.storage ||
-        typeof navigator.storage.persist !== "function")
-      return;
+    if (askedToKeep || saves.state !== "indexeddb") return;
     const installed = window.matchMedia && matchMedia("(display-mode: standalone)").matches;
     const game = window.unpark.state();
     if (!installed && !(game.level > levelAtStart)) return;
     askedToKeep = true;
+    // A browser that cannot be asked may clear the storage as it likes.
+    if (!navigator.storage || typeof navigator.storage.persist !== "function") {
+      page.persistent = false;
+      remindToExportOnce();
+      return;
+    }
     try {
-      page.persistent = (await navigator.storage.persisted()) || (await navigator.storage.persist());
+      page.persistent = (await navigator.storage.persisted()) ||
+                        (await navigator.storage.persist());
     } catch (error) {
       console.warn("unpark: the browser did not answer whether it keeps the progress: " + error);
       return;
@@ -365,6 +370,20 @@
     levelAtStart = game.level || 0;
     coinsAtStart = game.coins || 0;
     keepStorage(levelAtStart);
+    lendGameFont();
+  }
+
+  // The page's Chinese in the game's own font where the system has none (its characters are
+  // all in the font the game ships), once the game's first resources are in.
+  function lendGameFont() {
+    if (typeof FontFace !== "function") return;
+    try {
+      const font = Module.FS.readFile("/assets/Fonts/WenQuanYiMicroHei.ttf");
+      const face = new FontFace("Unpark Game", font);
+      face.load().then(() => document.fonts.add(face), () => {});
+    } catch (error) {
+      console.warn("unpark: the page keeps the system's fonts: " + error);
+    }
   }
 
   // The game changed its save folder.

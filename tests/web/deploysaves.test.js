@@ -96,7 +96,8 @@ for (const c of cases) {
         saves: window.unparkIndexedDbAnswered, game: window.unparkGameReleasedAt,
         memory: window.unparkPhases.downloaded}));
       if (c.holdGame) assert.ok(order.saves < order.game, JSON.stringify(order));
-      else assert.ok(order.saves >= order.memory, JSON.stringify(order));
+      // (The page's stage times are whole milliseconds.)
+      else assert.ok(order.saves >= order.memory - 1, JSON.stringify(order));
 
       const second = await h.waitForState(page, (s) => s.ended === 0 && !s.unstored, 60,
                                           "level 2 won and stored");

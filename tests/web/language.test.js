@@ -13,8 +13,14 @@ after(async () => { if (server) await server.stop(); });
 
 // Runs before the page's scripts: the browser's language as `asked` says.
 function browserLanguage(asked) {
-  Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => asked});
-  Object.defineProperty(Navigator.prototype, "languages", {configurable: true, get: () => [asked]});
+  // Where the prototype's property cannot be redefined (WebKit), the navigator's own one can.
+  for (const target of [Navigator.prototype, navigator]) {
+    try {
+      Object.defineProperty(target, "language", {configurable: true, get: () => asked});
+      Object.defineProperty(target, "languages", {configurable: true, get: () => [asked]});
+    } catch (error) { /* the next one */ }
+  }
+  if (navigator.language !== asked) throw new Error("the browser's language cannot be set");
 }
 
 const cases = [
@@ -35,14 +41,21 @@ const cases = [
 
 h.engineTest("the page and the game speak the browser's language, Chinese only for Chinese",
              {timeout: 180000}, async (t, engine) => {
+  const fixed = engine.missing("browserLanguage");
+  if (fixed) return t.skip(fixed);
   const browser = await h.launch(engine);
   try {
     for (const c of cases) {
       const what = c.browser + " " + c.query;
-      const page = await browser.newPage(server.url + c.query, {
+      // Test runs (a fresh progress in memory), so that the pages need not take the stored
+      // progress from one another.
+      const query = (c.query ? c.query + "&" : "?") + "fixed=1&level=1";
+      const page = await browser.newPage(server.url + query, {
         initScript: new Function("(" + browserLanguage + ")(" + JSON.stringify(c.browser) + ");"),
       });
       const s = await h.waitForState(page, (u) => u.started, 40, "the game with " + what);
+      assert.equal(await page.evaluate(() => navigator.language), c.browser,
+                   "the browser's language as the test set it");
       assert.equal(s.failed, null, what);
       const shown = await page.evaluate(() => ({
         htmlLang: document.documentElement.lang,

@@ -30,8 +30,18 @@ h.engineTest("the progress tab takes a finger and the notice covers no button of
              {timeout: 90000}, async (t, engine) => {
   const browser = await h.launch(engine);
   try {
+    let sizes = 0;
     for (const [width, height] of [[390, 844], [540, 960]]) {
-      const page = await browser.newPage(server.url, {width, height});
+      let page;
+      try {
+        page = await browser.newPage(server.url, {width, height});
+      } catch (error) {
+        // WebKitGTK's window keeps a smallest size of its own.
+        if (!/viewport cannot be made/.test(error.message)) throw error;
+        t.diagnostic(error.message + ": not checked at that size");
+        continue;
+      }
+      ++sizes;
       await toLevel(page);
       const tab = await page.evaluate(() => {
         const box = document.getElementById("menu-button").getBoundingClientRect();
@@ -62,6 +72,7 @@ h.engineTest("the progress tab takes a finger and the notice covers no button of
       }
       await page.close();
     }
+    assert.ok(sizes > 0, "no window size could be checked");
   } finally {
     await browser.close();
   }
@@ -72,12 +83,18 @@ h.engineTest("the progress tab takes a finger and the notice covers no button of
 function storageThatKeeps(grants) {
   let persistent = false;
   window.unparkPersistAsked = 0;
-  StorageManager.prototype.persisted = () => Promise.resolve(persistent);
-  StorageManager.prototype.persist = () => {
-    window.unparkPersistAsked += 1;
-    persistent = grants;
-    return Promise.resolve(grants);
+  const manager = {
+    persisted: () => Promise.resolve(persistent),
+    persist: () => {
+      window.unparkPersistAsked += 1;
+      persistent = grants;
+      return Promise.resolve(grants);
+    },
   };
+  // WebKitGTK has no storage manager at all: the page is given one.
+  if (typeof StorageManager === "function") Object.assign(StorageManager.prototype, manager);
+  else Object.defineProperty(Navigator.prototype, "storage",
+                             {configurable: true, get: () => manager});
 }
 
 const menuStorage = (page) => page.evaluate(() => {

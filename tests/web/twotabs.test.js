@@ -109,6 +109,8 @@ h.engineTest("a second page takes the progress over, and nothing either page ear
 
 h.engineTest("a page frozen while another took over never stores its older progress",
              {timeout: 240000}, async (t, engine) => {
+  const shared = engine.missing("pageOfItsOwn");
+  if (shared) return t.skip(shared);
   const browser = await h.launch(engine);
   try {
     const stale = await browser.newPage(server.url);
@@ -117,13 +119,15 @@ h.engineTest("a page frozen while another took over never stores its older progr
     // runs again is store a save of its game: long after the other page took the progress
     // over and stored a newer one.
     await stale.hide();
-    await stale.evaluate(() => {
-      setTimeout(() => {
-        for (const until = Date.now() + 25000; Date.now() < until;) { /* frozen */ }
-        Module.unparkDataWritten();
-      }, 0);
+    // Not waited for here: it returns when the page runs again. (A timer would not do: a
+    // background tab's timers may be held back until after the takeover.)
+    const frozen = stale.evaluate(() => {
+      for (const until = Date.now() + 25000; Date.now() < until;) { /* frozen */ }
+      Module.unparkDataWritten();
     });
+    frozen.catch(() => {});
     const started = Date.now();
+    await sleep(500);
 
     const fresh = await browser.newPage(server.url + "?autoplay=1&fixed=1");
     await elsewhereShown(fresh);
@@ -135,6 +139,7 @@ h.engineTest("a page frozen while another took over never stores its older progr
     assert.ok(Date.now() - started < 25000,
               "the newer progress was stored while the page was frozen");
 
+    await frozen;
     const stopped = await h.waitForState(stale, (s) => s.ownership === "stopped", 40,
                                          "the frozen page to come back and stop");
     assert.equal(await stale.waitFor(() => document.getElementById("elsewhere-text").textContent,
