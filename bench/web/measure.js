@@ -64,7 +64,7 @@ function busiestLevel() {
 // send it, beside the whole site.
 function firstVisitBytes() {
   const html = fs.readFileSync(path.join(h.site, "index.html"), "utf8");
-  const described = /window\.UNPARK_SITE = (\{.*?\});<\/script>/s.exec(html);
+  const described = /window\.UNPARK_SITE = (\{.*?\});(?=\s*(?:window\.|<\/script>))/s.exec(html);
   // A build from before the packs sends everything before its first frame.
   const site = described && JSON.parse(described[1]);
   const first = !site ? [] : ["index.html", site.files["loader.js"], site.files["page.js"],
@@ -87,7 +87,18 @@ function firstVisitBytes() {
   return {total: site ? total : whole, files, whole};
 }
 
+// A closed page lets go of the progress (its Web Lock) a while after it closed; the next visit
+// is measured once it has, or it would wait to be asked to play here.
+async function untilProgressFree(browser, url) {
+  const page = await h.openPage(browser, new URL("__harness/blank", url).href);
+  await page.waitForFunction(async () => !navigator.locks ||
+                                        (await navigator.locks.query()).held.length === 0,
+                             {timeout: 60000, polling: 100});
+  await page.close();
+}
+
 async function firstVisit(browser, url) {
+  await untilProgressFree(browser, url);
   const page = await h.openPage(browser, url);
   const s = await h.waitForState(page, (t) => t.started, 60, "the first frame");
   const phases = await page.evaluate(() => window.unparkPhases || {});

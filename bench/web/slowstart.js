@@ -121,7 +121,8 @@ function report(name, results) {
 async function oneFileDeployBytes() {
   const deployed = copySite();
   const site = await h.serve(deployed);
-  const counted = await throttlingProxy(site.url);  // unthrottled enough on this size; counts
+  // On the slow link too; what matters here is what it counts.
+  const counted = await throttlingProxy("http://127.0.0.1:" + site.serve.port + "/");
   const {browser, profile} = await h.launchChromium();
   try {
     const page = await h.openPage(browser, counted.url);
@@ -136,7 +137,8 @@ async function oneFileDeployBytes() {
     await page.waitForFunction(
       () => document.getElementById("notice").innerText.includes("new version"), {timeout: 60000});
     console.log("after a one-file deploy a returning player fetched " +
-                (counted.bytesUntil(Date.now()) / 1e3).toFixed(1) + " kB as sent");
+                (counted.bytesUntil(Date.now()) / 1e3).toFixed(1) + " kB as sent: " +
+                counted.byPath(Date.now()));
   } finally {
     await browser.close();
     h.removeFolder(profile);

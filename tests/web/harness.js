@@ -214,6 +214,7 @@ async function openPage(browser, url, {width = 540, height = 960, scale = 1} = {
   page.on("console", (message) => lines.push(message.text()));
   page.on("pageerror", (error) => lines.push("page error: " + error.message));
   page.consoleLines = lines;
+  page.consoleTail = (count = 15) => lines.slice(-count).join("\n  ");
   if (url) await page.goto(url, {waitUntil: "load"});
   return page;
 }
