@@ -32,6 +32,7 @@
 //   page.expectNavigation(action)  page.consoleLines  page.waitForConsole(test(lines), s,
 //   what)  (WebKit's lines come a moment late)  page.close()
 //   h.state(page)  h.waitForState(page, test, s, what)  h.inLevel  h.canvasBox(page)
+//   h.toLevel(page)  the in-level screen, past the daily sign-in
 //   h.flick(page, from, to, {pointer})  h.tap(page, control, {pointer})  (touch by default)
 //
 // What an engine cannot do (see `missing` below) is skipped by the test that needs it, with
@@ -158,6 +159,18 @@ async function waitForState(page, test, seconds, what) {
 // The in-level screen is up with a level built and nothing over it.
 const inLevel = (s) => s.started && s.topPanel === "HomePage" && s.level >= 1;
 
+// The in-level screen, past the daily sign-in a day's first start opens (a tap while the
+// sign-in is still coming in is refused, so it is tapped again until it goes).
+async function toLevel(page) {
+  for (const until = Date.now() + 40000; Date.now() < until;) {
+    const s = await state(page);
+    if (inLevel(s)) return s;
+    if (s.started && s.topPanel === "SignPage") await tap(page, "CloseBtn").catch(() => {});
+    await new Promise((resolve) => setTimeout(resolve, 500));
+  }
+  return waitForState(page, inLevel, 1, "the in-level screen");
+}
+
 // A touch flick (or with {pointer: "mouse"} a mouse drag) from one page point to another,
 // one step per animation frame.
 function flick(page, from, to, {steps = 6, pointer = "touch"} = {}) {
@@ -220,4 +233,4 @@ async function openPage(browser, url, {width = 540, height = 960, scale = 1} = {
 }
 
 module.exports = {root, site, engines, eachEngine, engineTest, serve, launch, state, waitForState,
-                  inLevel, flick, tap, canvasBox, removeFolder, launchChromium, openPage};
+                  inLevel, toLevel, flick, tap, canvasBox, removeFolder, launchChromium, openPage};

@@ -14,16 +14,6 @@ after(async () => { if (server) await server.stop(); });
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The in-level screen, past the daily sign-in (tapped again while it is still coming in).
-async function toLevel(page) {
-  for (const until = Date.now() + 40000; Date.now() < until; await sleep(500)) {
-    const s = await h.state(page);
-    if (h.inLevel(s)) return s;
-    if (s.started && s.topPanel === "SignPage") await h.tap(page, "CloseBtn").catch(() => {});
-  }
-  return h.waitForState(page, h.inLevel, 1, "the in-level screen");
-}
-
 const buttons = ["AdTipBtn", "SkipBtn", "ReStartBtn", "ShopBtn", "SignBtn"];
 
 h.engineTest("the progress tab takes a finger and the notice covers no button of the game",
@@ -42,7 +32,7 @@ h.engineTest("the progress tab takes a finger and the notice covers no button of
         continue;
       }
       ++sizes;
-      await toLevel(page);
+      await h.toLevel(page);
       const tab = await page.evaluate(() => {
         const box = document.getElementById("menu-button").getBoundingClientRect();
         return {width: box.width, height: box.height};

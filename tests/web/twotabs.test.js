@@ -16,20 +16,9 @@ after(async () => { if (server) await server.stop(); });
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The in-level screen, past the daily sign-in a day's first start opens (a tap while the
-// sign-in is still coming in is refused, so it is tapped again until it goes).
-async function toLevel(page) {
-  for (const until = Date.now() + 40000; Date.now() < until; await sleep(500)) {
-    const s = await h.state(page);
-    if (h.inLevel(s)) return s;
-    if (s.started && s.topPanel === "SignPage") await h.tap(page, "CloseBtn").catch(() => {});
-  }
-  return h.waitForState(page, h.inLevel, 1, "the in-level screen");
-}
-
 // Wins level 1 (one flick, the first of its shortest way out) and waits for it to be stored.
 async function winLevelOne(page) {
-  const start = await toLevel(page);
+  const start = await h.toLevel(page);
   const box = await h.canvasBox(page);
   const onPage = ([x, y]) => [box.x + x, box.y + y];
   let s = start;
