@@ -18,13 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The browser page's own texts ("page.*" in the language tables) are drawn by the browser in its
-// own fonts, never by the game's renderer.
-bool IsPageText(const std::string& line) {
-  const size_t open = line.find('"');
-  return open != std::string::npos && line.compare(open + 1, 5, "page.") == 0;
-}
-
 // The characters inside double quotes, line by line: strings of JSON and of code, not the
 // code's comments.
 std::set<char32_t> QuotedCharactersUnder(const fs::path& root,
@@ -35,7 +28,6 @@ std::set<char32_t> QuotedCharactersUnder(const fs::path& root,
     std::ifstream file(entry.path(), std::ios::binary);
     std::string line;
     while (std::getline(file, line)) {
-      if (IsPageText(line)) continue;
       engine::Text decoder;
       for (size_t open = line.find('"'); open != std::string::npos;) {
         const size_t close = line.find('"', open + 1);
@@ -69,9 +61,13 @@ TEST(FontCoverageTest, TheBundledFontHoldsEveryCharacterTheGameShows) {
       QuotedCharactersUnder(assets / ".." / "src" / "game", {".cpp", ".h"});
   shown.insert(written.begin(), written.end());
   ASSERT_FALSE(shown.empty());
+  // The page's texts fall back to the game's font where the browser has none for Chinese, so
+  // they count too; only the progress tab's mark, which the font's family never drew, comes
+  // from the browser's own fonts.
+  const std::set<char32_t> pageSymbols = {U'\u22EF'};
   std::set<char32_t> missing;
   for (char32_t c : shown)
-    if (!font.HasGlyph(c)) missing.insert(c);
+    if (!font.HasGlyph(c) && !pageSymbols.count(c)) missing.insert(c);
   EXPECT_TRUE(missing.empty()) << "not in the font:" << Names(missing);
 }
 
