@@ -35,8 +35,8 @@ function startServe(folder) {
 
 // What runs first in a page the proxy marks: window.name names the page (the driver sets it
 // on a harness page of the same origin before the first visit, and a reload keeps it).
-function pageScript(initScripts) {
-  return "(" + function(scripts, endpoint) {
+function pageScript() {
+  return "(" + function(harness) {
     // The harness's own blank page, which a service worker may answer with the cached game
     // page: nothing of the game runs there.
     if (location.pathname.startsWith("/__harness/")) {
@@ -47,7 +47,7 @@ function pageScript(initScripts) {
     if (!name.startsWith("unpark-page-")) return;
     const send = (text) => {
       try {
-        navigator.sendBeacon(endpoint, JSON.stringify({page: name, text}));
+        navigator.sendBeacon(harness + "console", JSON.stringify({page: name, text}));
       } catch (error) { /* the page is going away */ }
     };
     for (const level of ["log", "info", "warn", "error", "debug"]) {
@@ -60,8 +60,18 @@ function pageScript(initScripts) {
     window.addEventListener("error", (event) => send("page error: " + event.message));
     window.addEventListener("unhandledrejection",
                             (event) => send("page error: " + String(event.reason)));
-    for (const source of scripts[name] || []) (0, eval)("(" + source + ")()");
-  } + ")(" + JSON.stringify(initScripts) + ", " + JSON.stringify(HARNESS + "console") + ");";
+    // Asked for at each load (a service worker may keep the page from an earlier visit).
+    let sources = [];
+    try {
+      const request = new XMLHttpRequest();
+      request.open("GET", harness + "init?page=" + encodeURIComponent(name), false);
+      request.send();
+      if (request.status === 200) sources = JSON.parse(request.responseText);
+    } catch (error) {
+      send("page error: the harness's init scripts could not be read: " + error);
+    }
+    for (const source of sources) (0, eval)("(" + source + ")()");
+  } + ")(" + JSON.stringify(HARNESS) + ");";
 }
 
 // Shared by every server of this test process: a driver registers a page's scripts before its
@@ -123,7 +133,7 @@ class TestServer {
         let html = Buffer.concat(chunks);
         if (answer.headers["content-encoding"] === "gzip") html = zlib.gunzipSync(html);
         const body = Buffer.from(html.toString("utf8").replace(
-          /<head>/i, "<head><script>" + pageScript(initScripts) + "</script>"));
+          /<head>/i, "<head><script>" + pageScript() + "</script>"));
         const out = {...answer.headers, "content-length": body.length};
         delete out["content-encoding"];
         response.writeHead(answer.statusCode, out);
@@ -146,6 +156,12 @@ class TestServer {
         } catch (error) { /* not a line of ours */ }
         response.writeHead(204).end();
       });
+      return;
+    }
+    if (address.pathname === HARNESS + "init") {
+      const scripts = initScripts[address.searchParams.get("page")] || [];
+      response.writeHead(200, {"Content-Type": "application/json", "Cache-Control": "no-store"})
+        .end(JSON.stringify(scripts));
       return;
     }
     if (address.pathname === HARNESS + "blank") {
