@@ -33,7 +33,8 @@ class WebKitPage extends Page {
       if (inner[0] === width && inner[1] === height) return;
       rect = {width: rect.width + width - inner[0], height: rect.height + height - inner[1]};
     }
-    throw new Error("WebKit's viewport cannot be made " + width + "x" + height);
+    throw new Error("WebKit's viewport cannot be made " + width + "x" + height + " (the window " +
+                    "is at least 447 CSS px wide: see narrowViewport in harness.js)");
   }
 
   // A page of the test server's own names the window; the name survives its navigations and
