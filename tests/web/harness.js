@@ -64,8 +64,6 @@ const gaps = {
                            "for one WebDriver session",
     switchOffWebgl2: "WebKitGTK's MiniBrowser under automation takes no setting to switch off " +
                      "WebGL 2",
-    browserLanguage: "WebKitGTK's navigator.language is the process's locale (\"C\" here), " +
-                     "which a page's script cannot redefine",
     pageOfItsOwn: "WebKitGTK's WebDriver runs one page at a time: while one page's script runs " +
                   "(as a frozen page's would), no other page can be driven",
   },

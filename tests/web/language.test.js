@@ -41,8 +41,6 @@ const cases = [
 
 h.engineTest("the page and the game speak the browser's language, Chinese only for Chinese",
              {timeout: 180000}, async (t, engine) => {
-  const fixed = engine.missing("browserLanguage");
-  if (fixed) return t.skip(fixed);
   const browser = await h.launch(engine);
   try {
     for (const c of cases) {
