@@ -158,11 +158,18 @@ async function waitForState(page, test, seconds, what) {
 const inLevel = (s) => s.started && s.topPanel === "HomePage" && s.level >= 1;
 
 // The in-level screen, past the daily sign-in a day's first start opens (a tap while the
-// sign-in is still coming in is refused, so it is tapped again until it goes).
+// sign-in is still coming in is refused, so it is tapped again until it goes; it may open a
+// moment after the in-level screen, so that screen counts once it stayed up for a second).
 async function toLevel(page) {
+  let upSince = null;
   for (const until = Date.now() + 40000; Date.now() < until;) {
     const s = await state(page);
-    if (inLevel(s)) return s;
+    if (inLevel(s)) {
+      upSince = upSince || Date.now();
+      if (Date.now() - upSince >= 1000) return s;
+    } else {
+      upSince = null;
+    }
     if (s.started && s.topPanel === "SignPage") await tap(page, "CloseBtn").catch(() => {});
     await new Promise((resolve) => setTimeout(resolve, 500));
   }
