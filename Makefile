@@ -33,7 +33,7 @@ test: build
 asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUNPARK_SANITIZE=ON -DUNPARK_BENCH=OFF > /dev/null
 	@ninja -C $(ASAN_BUILD)
-	@UNPARK_REQUIRE_GL=1 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -LE fuzz -j$(JOBS)
+	@scripts/sanitized-ctest $(ASAN_BUILD) $(JOBS)
 
 # The browser build: the site under $(WEB_BUILD)/site, to be served as static files.
 WEB_BUILD := build-web
