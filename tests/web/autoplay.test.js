@@ -32,7 +32,8 @@ h.engineTest("?level=N&fixed=1 plays level N on a progress of its own",
   try {
     // The player's progress: level 1 won and stored.
     let page = await browser.newPage(server.url + "?autoplay=1&fixed=1");
-    await h.waitForState(page, (t) => t.ended === 0 && t.dataSaved !== null, 40, "level 1 won");
+    await h.waitForState(page, (t) => t.ended === 0 && t.dataSaved !== null && !t.unstored, 40,
+                         "level 1 won and stored");
     await page.close();
 
     page = await browser.newPage(server.url + "?level=7&autoplay=1&fixed=1");

@@ -50,8 +50,9 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
     const won = await h.waitForState(page, (s) => s.wins === 1 && s.level === 2, 30,
                                      "level 1 to be won");
     assert.ok(won.coins >= before.coins);
-    // The save reached IndexedDB after the win.
-    await h.waitForState(page, (s) => s.dataSaved !== null && s.dataSaved > won.firstFrameAt, 10,
+    // The win's save reached IndexedDB: nothing the game wrote is still on its way there (a store
+    // made earlier, when the sign-in page closed, says nothing about the win's).
+    await h.waitForState(page, (s) => s.dataSaved !== null && !s.unstored, 10,
                          "the save to be stored");
     return won;
   }
