@@ -176,9 +176,20 @@ Collider* Physics::InPlay(uint64_t registration) const {
   return found->collider->Participates() ? found->collider : nullptr;
 }
 
+// A contact asks after its two colliders before and after every callback: the body's entry is
+// looked at first, and only when a callback has moved the entries is the registration searched.
+Collider* Physics::InPlay(const Body& body) const {
+  if (body.entry < entries_.size()) {
+    const Entry& hinted = entries_[body.entry];
+    if (hinted.registration == body.registration)
+      return hinted.collider->Participates() ? hinted.collider : nullptr;
+  }
+  return InPlay(body.registration);
+}
+
 bool Physics::Notify(const Body& self, const Body& other, bool entering) {
-  Collider* own = InPlay(self.registration);
-  Collider* partner = InPlay(other.registration);
+  Collider* own = InPlay(self);
+  Collider* partner = InPlay(other);
   if (!own || !partner) return false;
   // The components present when the contact is sent; any added by a callback wait for the
   // next step.
@@ -193,8 +204,8 @@ bool Physics::Notify(const Body& self, const Body& other, bool entering) {
     else
       component->OnTriggerStay(*partner);
     // The callback may have disabled, destroyed or even deleted either collider.
-    own = InPlay(self.registration);
-    partner = InPlay(other.registration);
+    own = InPlay(self);
+    partner = InPlay(other);
     if (!own || !partner) return false;
   }
   return true;

@@ -73,7 +73,7 @@ class Physics : public SceneSystem {
   // A participating collider as this step found it. Colliders are reached through their
   // registration, since a callback may disable one and a later callback see it deleted.
   struct Body {
-    uint32_t entry;  // valid until the first callback
+    uint32_t entry;  // where it was before the first callback (checked against registration)
     uint64_t registration;
     const Rigidbody* rigidbody;
   };
@@ -97,6 +97,7 @@ class Physics : public SceneSystem {
   bool Notify(const Body& self, const Body& other, bool entering);
   // The collider of a registration when it is registered still and participates.
   Collider* InPlay(uint64_t registration) const;
+  Collider* InPlay(const Body& body) const;
   // Calls visit(collider, distance) for each hit of a ray of unit direction.
   template <class Visit>
   void ForEachRayHit(const Ray& unitRay, float maxDistance, Visit&& visit);

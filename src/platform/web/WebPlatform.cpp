@@ -215,7 +215,11 @@ float WebPlatform::NextDeltaTime() {
 
 bool WebPlatform::BeginFrame(Scene& scene, float& deltaTime) {
   scene.input().BeginFrame();
-  FitCanvas();
+  // The page lays the canvas out between animation frames only, so the steps a fast run plays
+  // within one frame share the size measured at its first: asking the page at every step costs
+  // a layout query and two calls out of the wasm each.
+  if (fitDue_) FitCanvas();
+  fitDue_ = drawing_;
   ShowCanvasSize(scene);
   queue_.ApplyTo(scene.input());
   if (arrivals_) arrivals_->Look(scene.System<Resources>());

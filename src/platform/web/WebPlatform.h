@@ -89,6 +89,7 @@ class WebPlatform : public Platform {
   double mouseCanvasTop_ = 0.0;
   bool hidden_ = false;
   bool drawing_ = true;
+  bool fitDue_ = true;  // the first step after a drawn one measures the canvas
   double drawingMs_ = 0.0;
   glm::ivec2 size_{1, 1};     // the canvas's drawing buffer
   Vec2 cssSize_{1.0f, 1.0f};  // the canvas on the page
