@@ -27,14 +27,29 @@ class WebKitPage extends Page {
   async setViewport({width = 540, height = 960, scale = 1} = {}) {
     if (scale !== 1) throw new Error("WebKitGTK's WebDriver cannot emulate a device pixel ratio");
     let rect = {width, height};
-    for (let attempt = 0; attempt < 3; ++attempt) {
+    let inner = null;
+    for (let attempt = 0; attempt < 6; ++attempt) {
       await this.run("POST", "/window/rect", rect);
-      const inner = await this.evaluate(() => [innerWidth, innerHeight]);
+      inner = await this.settledViewport();
       if (inner[0] === width && inner[1] === height) return;
       rect = {width: rect.width + width - inner[0], height: rect.height + height - inner[1]};
     }
-    throw new Error("WebKit's viewport cannot be made " + width + "x" + height + " (the window " +
-                    "is at least 447 CSS px wide: see narrowViewport in harness.js)");
+    throw new Error("WebKit's viewport cannot be made " + width + "x" + height + " (it stays " +
+                    inner.join("x") + "; the window is at least 447 CSS px wide: see " +
+                    "narrowViewport in harness.js)");
+  }
+
+  // The window manager resizes after the command has answered, later on a loaded machine: the
+  // viewport's size once it has stood still for a moment (or after 3 s).
+  async settledViewport() {
+    let last = await this.evaluate(() => [innerWidth, innerHeight]);
+    for (let waited = 0; waited < 3000; waited += 100) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      const now = await this.evaluate(() => [innerWidth, innerHeight]);
+      if (now[0] === last[0] && now[1] === last[1]) return now;
+      last = now;
+    }
+    return last;
   }
 
   // A page of the test server's own names the window; the name survives its navigations and
