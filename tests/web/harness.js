@@ -115,10 +115,31 @@ function eachEngine(body) {
   for (const name of engines) body(engine(name));
 }
 
+// WebKitGTK's JavaScriptCore now and then stops the game's start with "RuntimeError: Out of
+// bounds memory access" inside main, in a browser that opened and closed pages before (seen
+// about once in 40 WebKit starts here, never in Chromium or Firefox, and not reproduced alone).
+// A test that meets exactly that runs once more in a new attempt, and says so.
+const webKitStartFault = /RuntimeError: Out of bounds memory access/;
+
+async function onceMoreAfterWebKitStartFault(t, e, attempt) {
+  try {
+    return await attempt();
+  } catch (error) {
+    if (e.name !== "webkit" || !webKitStartFault.test(String(error && error.message))) throw error;
+    t.diagnostic("WebKit stopped the game's start with an out-of-bounds memory access; " +
+                 "the test runs once more");
+    return attempt();
+  }
+}
+
 // options.faults names the faults of `faults` above that the test shows.
 function engineTest(name, {faults: shown = [], ...options}, body) {
-  eachEngine((e) => test(name + " [" + e.name + "]", {...options, ...e.knownFaults(...shown)},
-                         (t) => body(t, e)));
+  eachEngine((e) => {
+    // Room for the second attempt where there may be one.
+    const room = options.timeout && e.name === "webkit" ? {timeout: 2 * options.timeout} : {};
+    test(name + " [" + e.name + "]", {...options, ...room, ...e.knownFaults(...shown)},
+         (t) => onceMoreAfterWebKitStartFault(t, e, () => body(t, e)));
+  });
 }
 
 function serve(folder = site) {
@@ -237,5 +258,6 @@ async function openPage(browser, url, {width = 540, height = 960, scale = 1} = {
   return page;
 }
 
-module.exports = {root, site, engines, eachEngine, engineTest, serve, launch, state, waitForState,
-                  inLevel, toLevel, flick, tap, canvasBox, removeFolder, launchChromium, openPage};
+module.exports = {root, site, engines, eachEngine, engineTest, onceMoreAfterWebKitStartFault,
+                  serve, launch, state, waitForState, inLevel, toLevel, flick, tap, canvasBox,
+                  removeFolder, launchChromium, openPage};

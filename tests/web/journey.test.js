@@ -20,7 +20,7 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
   // Runs body(page, browser, t) on a first visit in a fresh profile, once the daily sign-in of
   // the first launch is closed and the in-level screen of level 1 is on top.
   function firstVisit(body) {
-    return async (t) => {
+    return (t) => h.onceMoreAfterWebKitStartFault(t, engine, async () => {
       const browser = await h.launch(engine);
       try {
         const page = await browser.newPage(server.url);
@@ -34,7 +34,7 @@ h.eachEngine((engine) => describe("a player's first visits [" + engine + "]", ()
       } finally {
         await browser.close();
       }
-    };
+    });
   }
 
   // Wins level 1 by a touch flick on its car and waits until the save is stored.
