@@ -4,8 +4,8 @@
 
 #include "game/core/HouseData.h"
 #include "game/core/NrbfGraph.h"
-#include "storage/ReadResult.h"
 #include "game/core/SaveFormat.h"
+#include "storage/ReadResult.h"
 
 // Turns a HouseData into the object graph "House.bin" holds and back.
 class HouseDataGraph {

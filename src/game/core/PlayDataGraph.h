@@ -4,8 +4,8 @@
 
 #include "game/core/NrbfGraph.h"
 #include "game/core/PlayData.h"
-#include "storage/ReadResult.h"
 #include "game/core/SaveFormat.h"
+#include "storage/ReadResult.h"
 
 // Turns a PlayData into the object graph "Car.bin" holds and back. The class layouts are built
 // once per format, so converting on every save costs no more than the objects themselves.

@@ -18,6 +18,7 @@
 #include "game/play/Car.h"
 #include "game/play/HomePage.h"
 #include "game/play/TipManager.h"
+#include "game/screens/Lots.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -33,17 +34,6 @@ const std::vector<std::string> kTwoCars = {
     "...AA.BB..",  //
     "..........",  //
     "#........#",
-};
-
-// One Z car, free to go up.
-const std::vector<std::string> kOneCar = {
-    "#......#",  //
-    "........",  //
-    "...AA...",  //
-    "...AA...",  //
-    "...AA...",  //
-    "........",  //
-    "#......#",
 };
 
 bool Shown(const engine::Ref<engine::Button>& button) {
@@ -300,7 +290,7 @@ TEST_F(HomeScenario, PageButtonsWaitWhileACarIsOnTheRoad) {
 
 TEST_F(HomeScenario, PageButtonsDoNothingOnceTheLevelIsWon) {
   Start();
-  Load(kOneCar);
+  Load(lots::kOneCar);
   Flick(CarAt(0), kUp);
   ASSERT_TRUE(game->RunUntil([this] { return CarAt(0).isPass; }, 10.0f));
   Tap(Home().signBtn);
