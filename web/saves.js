@@ -1,8 +1,11 @@
 // The save folder between visits. Emscripten's IDBFS keeps the folder's files in IndexedDB (a
 // database named after the folder, as every earlier version of the page stored them), and a
-// small record beside it counts the stores: each tab that takes the progress over, and each
+// count of the stores is kept beside them: each tab that takes the progress over, and each
 // store, moves the count on, and a tab stores only while the count is still the one it last
 // saw, so a tab that was hidden or frozen meanwhile never writes an older state over a newer.
+// A store checks the count and writes the files in one transaction, and a claim moves the
+// count on before the claiming tab reads: a store that began before a claim is wholly in what
+// the claiming tab reads, and one that began after it writes nothing.
 //
 //   const saves = unparkSaves({folder, owner, onProblem(textKey), onSuperseded()});
 //   saves.mount(Module, {testRun})   before the game's runtime exists: the folder, its IndexedDB opened
@@ -18,9 +21,13 @@
 (function () {
   "use strict";
 
-  const counterDatabase = "unpark-progress";
-  const counterStore = "counter";
-  const counterKey = "stores";
+  // The count's record among the folder's files: no path looks like its key, and it has no
+  // timestamp, so IDBFS's listing of the stored files (an index over their timestamps) never
+  // sees it and earlier pages read the folder as they always did.
+  const countKey = "unpark:stores";
+  // Earlier pages kept the count in a database of its own. A claim still moves that one on,
+  // so that a tab of an earlier page, frozen across an update, finds its store refused too.
+  const earlierCounter = {database: "unpark-progress", store: "counter", key: "stores"};
   // Some browsers never answer IndexedDB in private mode: the game starts without storage then.
   const answerMs = 5000;
 
@@ -42,32 +49,45 @@
     });
   }
 
-  function openCounter() {
-    const opening = indexedDB.open(counterDatabase, 1);
-    opening.onupgradeneeded = () => opening.result.createObjectStore(counterStore);
+  function openEarlierCounter() {
+    const opening = indexedDB.open(earlierCounter.database, 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore(earlierCounter.store);
     return request(opening);
   }
 
-  // Reads the count and, when `expected` is null or the count is still `expected`, moves it on
-  // by one in the same transaction. Resolves with the new count, or null when another tab moved
-  // it meanwhile.
-  function advanceCounter(database, expected) {
+  // One readwrite transaction over `store`: reads the count at `key` and, when `expected` is
+  // null or the count is still `expected`, moves it on by one and runs write(store, guard) in
+  // the same transaction. Readwrite transactions over one object store run one at a time, in
+  // the order they were asked for, whichever tab asked. Resolves with the new count, or null
+  // when another tab moved it meanwhile. The write runs its own event handlers through
+  // guard(handler): one that throws undoes the whole transaction, which rejects with its error.
+  function advanceCount(database, {store: storeName, key}, expected, write = null) {
     return new Promise((resolve, reject) => {
-      const transaction = database.transaction(counterStore, "readwrite");
-      const store = transaction.objectStore(counterStore);
+      const transaction = database.transaction(storeName, "readwrite");
+      const store = transaction.objectStore(storeName);
       let result = null;
-      // Plain event handlers, not promises: the put must be asked for while the transaction
-      // is still active, in every engine.
-      const reading = store.get(counterKey);
-      reading.onsuccess = () => {
+      let failure = null;
+      const guard = (handler) => (...args) => {
+        try {
+          handler(...args);
+        } catch (error) {
+          failure = failure || error;
+          transaction.abort();
+        }
+      };
+      // Plain event handlers, not promises: each request must be asked for while the
+      // transaction is still active, in every engine.
+      const reading = store.get(key);
+      reading.onsuccess = guard(() => {
         const now = Number.isInteger(reading.result) ? reading.result : 0;
         if (expected !== null && now !== expected) return;
         result = now + 1;
-        store.put(result, counterKey);
-      };
+        store.put(result, key);
+        if (write) write(store, guard);
+      });
       transaction.oncomplete = () => resolve(result);
-      transaction.onerror = () => reject(transaction.error);
-      transaction.onabort = () => reject(transaction.error);
+      transaction.onerror = () => reject(failure || transaction.error);
+      transaction.onabort = () => reject(failure || transaction.error);
     });
   }
 
@@ -83,7 +103,7 @@
       superseded: false,
     };
     let Module = null;
-    let opened = null;  // Promise of [IDBFS's database, the counter's database]
+    let opened = null;  // Promise of [IDBFS's database, the earlier pages' counter database]
     let count = null;   // the store count this tab loaded at or last stored
     let unstored = false;  // the folder changed since the last store began
     let storing = null;
@@ -107,10 +127,11 @@
       else unreadable(error);
     }
 
-    function syncfs(populate) {
+    // IDBFS reads the stored files into the folder.
+    function readFolder() {
       return new Promise((resolve, reject) => {
         try {
-          Module.FS.syncfs(populate, (error) => (error ? reject(error) : resolve()));
+          Module.FS.syncfs(true, (error) => (error ? reject(error) : resolve()));
         } catch (error) {
           reject(error);
         }
@@ -140,7 +161,7 @@
           reject(error);
         }
       });
-      opened = Promise.all([idbfs, openCounter()]);
+      opened = Promise.all([idbfs, openEarlierCounter()]);
       opened.catch(() => {});  // reported by load()
     };
 
@@ -162,33 +183,82 @@
                                  answerMs);
         opened.finally(() => clearTimeout(timer)).catch(() => {});
         opened
-          .then(([, counter]) => advanceCounter(counter, null))
-          .then((now) => {
+          .then(([files, earlier]) => Promise.all([advanceCount(files, folderCount(), null),
+                                                   advanceCount(earlier, earlierCounter, null)]))
+          .then(([now]) => {
             count = now;
-            return syncfs(true);
+            return readFolder();
           })
           .then(() => answer(() => { saves.state = "indexeddb"; }),
                 (error) => answer(() => failedToLoad(error)));
       });
     };
 
+    // Where the count is kept among the folder's files.
+    const folderCount = () => ({store: Module.IDBFS.DB_STORE_NAME, key: countKey});
+
+    // In the store's transaction: writes the folder's files that changed since they were
+    // stored (by their times, as IDBFS compares them) and deletes the stored ones the folder
+    // no longer has, as IDBFS's own entries, so that IDBFS reads them back.
+    function writeFolder(store, guard) {
+      const stored = new Map();
+      const listing = store.index("timestamp").openKeyCursor();
+      listing.onsuccess = guard(() => {
+        const cursor = listing.result;
+        if (cursor) {
+          stored.set(cursor.primaryKey, cursor.key.getTime());
+          cursor.continue();
+          return;
+        }
+        const local = folderTimes();
+        for (const [path, time] of local) {
+          if (stored.get(path) !== time) store.put(localEntry(path), path);
+        }
+        for (const path of stored.keys()) {
+          if (!local.has(path)) store.delete(path);
+        }
+      });
+    }
+
+    // The folder's files and directories by path, with their times in ms.
+    function folderTimes() {
+      const times = new Map();
+      Module.IDBFS.getLocalSet({mountpoint: folder}, (error, local) => {
+        if (error) throw error;
+        for (const path of Object.keys(local.entries))
+          times.set(path, local.entries[path].timestamp.getTime());
+      });
+      return times;
+    }
+
+    function localEntry(path) {
+      let entry = null;
+      Module.IDBFS.loadLocalEntry(path, (error, loaded) => {
+        if (error) throw error;
+        entry = loaded;
+      });
+      return entry;
+    }
+
     async function storeOnce() {
-      const [, counter] = await opened;
-      const now = await advanceCounter(counter, count);
+      const [files] = await opened;
+      const wasUnstored = unstored;
+      unstored = false;
+      let now = null;
+      try {
+        now = await advanceCount(files, folderCount(), count, writeFolder);
+      } catch (error) {
+        unstored = true;
+        throw error;
+      }
       if (now === null) {
+        unstored = unstored || wasUnstored;
         saves.superseded = true;
         console.warn("unpark: another tab stored a newer progress; this tab's is not stored");
         onSuperseded();
         return false;
       }
       count = now;
-      unstored = false;
-      try {
-        await syncfs(false);
-      } catch (error) {
-        unstored = true;
-        throw error;
-      }
       saves.dataSaved = Date.now();
       return true;
     }

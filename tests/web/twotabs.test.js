@@ -147,3 +147,92 @@ h.engineTest("a page frozen while another took over never stores its older progr
     await browser.close();
   }
 });
+
+// Runs in each document of a page before its scripts. Once window.unparkHoldStore = {where, ms}
+// is set, the page's next transaction over its save folder's files in IndexedDB (the first a
+// store asks for) holds all of the page's script for `ms`, as a phone freezes a tab in the
+// middle of a store: "before" the transaction exists, or "inside" it (made, with nothing asked
+// of it yet). The console says when the hold begins.
+function holdNextStore() {
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+    const hold = window.unparkHoldStore;
+    if (!hold || ![].concat(names).includes("FILE_DATA"))
+      return transaction.call(this, names, mode, ...rest);
+    window.unparkHoldStore = null;
+    const freeze = () => {
+      console.log("unpark test: a store held " + hold.where + " its transaction");
+      for (const until = Date.now() + hold.ms; Date.now() < until;) { /* frozen */ }
+    };
+    if (hold.where === "before") freeze();
+    const made = transaction.call(this, names, mode, ...rest);
+    if (hold.where === "inside") freeze();
+    return made;
+  };
+}
+
+// The store a page begins as it wins level 1 is held while another page takes the progress
+// over and reads it. Held before its transaction, the store must find the progress taken and
+// write nothing (the other page plays on from level 1); held inside it, the other page's read
+// must wait for it and find level 1 won. Either way, what the other page reads is what is
+// stored: nothing reaches IndexedDB behind its back.
+const heldStores = [
+  {where: "before", outcome: "refused", levelRead: 1},
+  {where: "inside", outcome: "wholly read by the other page", levelRead: 2},
+];
+const holdMs = 25000;
+
+for (const c of heldStores) {
+  h.engineTest("a store a frozen page had begun when another took the progress over is " +
+               c.outcome + " (held " + c.where + " its transaction)",
+               {timeout: 240000}, async (t, engine) => {
+    const shared = engine.missing("pageOfItsOwn");
+    if (shared) return t.skip(shared);
+    const browser = await h.launch(engine);
+    try {
+      const stale = await browser.newPage(server.url, {initScript: holdNextStore});
+      assert.equal((await h.toLevel(stale)).level, 1);
+      const unwon = await h.waitForState(stale, (s) => !s.unstored, 15, "the start stored");
+      await stale.evaluate((hold) => { window.unparkHoldStore = hold; },
+                           {where: c.where, ms: holdMs});
+      // Not waited for: the page may freeze before the flick's last step has answered.
+      const box = await h.canvasBox(stale);
+      const next = await stale.evaluate(() => window.unpark.nextFlick());
+      const onPage = ([x, y]) => [box.x + x, box.y + y];
+      h.flick(stale, onPage(next.press), onPage(next.drag)).catch(() => {});
+      await stale.waitForConsole(
+        (lines) => lines.some((line) => line.startsWith("unpark test: a store held")), 30,
+        "the won level's store to be held");
+      const heldAt = Date.now();
+
+      const fresh = await browser.newPage(server.url);
+      await elsewhereShown(fresh);
+      await fresh.click("#elsewhere-play");
+      const read = await h.waitForState(fresh, (s) => s.started, 60, "the other page to start");
+      if (c.where === "before")
+        assert.ok(Date.now() - heldAt < holdMs, "the other page read while the store was held");
+      assert.equal(read.levelAtStart, c.levelRead, "the level the other page read");
+
+      await h.waitForState(stale, (s) => s.ownership === "stopped", 60,
+                           "the frozen page to come back and stop");
+      // Once the store on its way (if any) has settled.
+      await stale.evaluate(() => Module.unparkStorePending());
+      const back = await h.state(stale);
+      assert.equal(await stale.waitFor(() => document.getElementById("elsewhere-text")
+        .textContent, 10, "the frozen page to say why it stopped"),
+                   "The game went on in another tab or window, so this one stopped and stored " +
+                   "nothing over it.");
+      if (c.outcome === "refused")
+        assert.equal(back.dataSaved, unwon.dataSaved, "the held store reported as stored");
+      else
+        assert.ok(back.dataSaved > unwon.dataSaved, "the held store was not reported as stored");
+      assert.deepEqual(await fresh.evaluate(storedAndSaved), {stored: true, same: true},
+                       "what is stored is what the other page read and plays");
+      await fresh.reload();
+      const after = await h.waitForState(fresh, (s) => s.started, 40, "the other page reloaded");
+      assert.equal(after.levelAtStart, c.levelRead);
+    } finally {
+      await browser.close();
+    }
+  });
+}
