@@ -5,6 +5,7 @@
 const assert = require("node:assert/strict");
 const {after, before} = require("node:test");
 const h = require("./harness.js");
+const {storedAndSaved} = require("./storedSaves.js");
 
 let server;
 before(async () => { server = await h.serve(); });
@@ -21,6 +22,9 @@ h.engineTest("?autoplay=10&fixed=1 wins ten levels", {timeout: 90000}, async (t,
     const won = (lines) => lines.filter((line) => /^level \d+: won in \d+ flicks/.test(line));
     await page.waitForConsole((lines) => won(lines).length >= 10, 5, "ten lines of won levels");
     assert.equal(won(page.consoleLines).length, 10, page.consoleLines.join("\n"));
+    // The bot's last steps are not drawn: what they saved is stored all the same.
+    await h.waitForState(page, (t) => !t.unstored, 10, "the last saves to be stored");
+    assert.deepEqual(await page.evaluate(storedAndSaved), {stored: true, same: true});
   } finally {
     await browser.close();
   }

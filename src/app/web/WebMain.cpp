@@ -97,6 +97,7 @@ void Frame() {
   if (goesOn) goesOn = StepOnce(true);
   if (goesOn) return;
   emscripten_cancel_main_loop();
+  session->PassOnSaves();
   unpark_page_ended(session->ExitCode());
 }
 

@@ -23,6 +23,9 @@ class WebSession {
   int ExitCode();
   long Frame() const { return platform_.Frame(); }
   void SetDrawing(bool drawing) { platform_.SetDrawing(drawing); }
+  // Tells the page of saves written since the last drawn frame (which tells it of the others):
+  // the game's last steps may not be drawn.
+  void PassOnSaves() { platform_.dataFolder().WriteBackIfWritten(); }
 
   void Answer(std::string method, std::string argument);
   void PressBack() { platform_.PressBack(); }
