@@ -192,10 +192,10 @@ bool Physics::Notify(const Body& self, const Body& other, bool entering) {
   Collider* partner = InPlay(other);
   if (!own || !partner) return false;
   // The components present when the contact is sent; any added by a callback wait for the
-  // next step.
+  // next step. Most contacts of a crowded lot reach no override at all.
   receivers_.clear();
   for (const auto& component : own->gameObject().Components())
-    receivers_.emplace_back(component.get());
+    if (component->MayHandleContact(entering)) receivers_.emplace_back(component.get());
   for (const Ref<Component>& receiver : receivers_) {
     Component* component = receiver.get();
     if (!component || !component->IsActiveAndEnabled()) continue;
@@ -203,7 +203,9 @@ bool Physics::Notify(const Body& self, const Body& other, bool entering) {
       component->OnTriggerEnter(*partner);
     else
       component->OnTriggerStay(*partner);
-    // The callback may have disabled, destroyed or even deleted either collider.
+    // The base version ran and changed nothing; any other callback may have disabled,
+    // destroyed or even deleted either collider.
+    if (!component->MayHandleContact(entering)) continue;
     own = InPlay(self);
     partner = InPlay(other);
     if (!own || !partner) return false;

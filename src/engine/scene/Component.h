@@ -57,9 +57,15 @@ class Component : public Trackable {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  // Physics contacts: once on the first step of an overlap, then once per further step.
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
+  // Physics contacts: once on the first step of an overlap, then once per further step. As
+  // with the per-frame hooks, the base versions tell the physics step that this type does not
+  // use them, and an override must not call the base version.
+  virtual void OnTriggerEnter(Collider& /*other*/) { unusedHooks_ |= kTriggerEnterHook; }
+  virtual void OnTriggerStay(Collider& /*other*/) { unusedHooks_ |= kTriggerStayHook; }
+  // Whether a contact's first step (`entering`) or a further one may reach an override.
+  bool MayHandleContact(bool entering) const {
+    return !(unusedHooks_ & (entering ? kTriggerEnterHook : kTriggerStayHook));
+  }
 
   // Pointer events routed to the collider on this object (or to a widget under it).
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
@@ -79,9 +85,11 @@ class Component : public Trackable {
   static constexpr uint8_t kFixedUpdateHook = 1;
   static constexpr uint8_t kUpdateHook = 2;
   static constexpr uint8_t kLateUpdateHook = 4;
+  static constexpr uint8_t kTriggerEnterHook = 8;
+  static constexpr uint8_t kTriggerStayHook = 16;
 
   GameObject* owner_ = nullptr;
-  uint8_t unusedHooks_ = 0;  // per-frame hooks whose base version ran
+  uint8_t unusedHooks_ = 0;  // per-frame and contact hooks whose base version ran
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

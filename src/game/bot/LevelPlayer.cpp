@@ -83,9 +83,10 @@ void LevelPlayer::Step(engine::Scene& scene, double now) {
         CountFlick();
         Enter(Phase::Choosing, now);
       } else {
-        WaitFor("the lot to come to rest (car " + std::to_string(moving_) + " keeps moving; " +
-                    reader_->Whereabouts() + ")",
-                now);
+        WaitFor(now, [this] {
+          return "the lot to come to rest (car " + std::to_string(moving_) + " keeps moving; " +
+                 reader_->Whereabouts() + ")";
+        });
       }
       return;
     case Phase::Choosing:
@@ -126,13 +127,15 @@ void LevelPlayer::CountFlick() {
 void LevelPlayer::Choose(engine::Scene& scene, double now) {
   const LotReader::Reading reading = reader_->Now();
   if (!reading.problem.empty()) {
-    WaitFor("the cars to stand on the grid (" + reading.problem + ")", now);
+    WaitFor(now, [&reading] { return "the cars to stand on the grid (" + reading.problem + ")"; });
     return;
   }
   largestOffset_ = std::max(largestOffset_, reading.largestOffset);
   // Every car is on the road: the drive to the exit finishes the level.
   if (reading.state.AllLeft()) {
-    WaitFor("the cars on the road to be counted out (" + reader_->Whereabouts() + ")", now);
+    WaitFor(now, [this] {
+      return "the cars on the road to be counted out (" + reader_->Whereabouts() + ")";
+    });
     return;
   }
   const std::optional<solver::Flick> flick = plan_.Next(reading.state);
@@ -153,12 +156,12 @@ void LevelPlayer::Choose(engine::Scene& scene, double now) {
   const std::string obstruction = Obstruction(swept, SweepSeconds(step->outcome));
   if (!obstruction.empty()) {
     waitedFor_ = obstruction;
-    WaitFor(obstruction, now);
+    WaitFor(now, [&obstruction] { return obstruction; });
     return;
   }
   std::string why;
   if (!driver_.Start(scene, *reader_->GameCar(flick->car), SignOf(flick->direction), why)) {
-    WaitFor(why, now);
+    WaitFor(now, [&why] { return why; });
     return;
   }
   flicked_ = flick->car;
@@ -179,7 +182,7 @@ std::string LevelPlayer::Obstruction(const std::vector<solver::Cell>& swept, flo
   return {};
 }
 
-void LevelPlayer::WaitFor(const std::string& what, double now) {
+void LevelPlayer::WaitFor(double now, const std::function<std::string()>& what) {
   if (now - phaseSince_ > kLongestWait)
-    stuck_ = "waited " + std::to_string(static_cast<int>(kLongestWait)) + " s for " + what;
+    stuck_ = "waited " + std::to_string(static_cast<int>(kLongestWait)) + " s for " + what();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,7 +66,9 @@ class LevelPlayer {
   void CountFlick();
   // Empty when nothing can be in the swept cells for `seconds`; else what it waits for.
   std::string Obstruction(const std::vector<solver::Cell>& swept, float seconds) const;
-  void WaitFor(const std::string& what, double now);
+  // Gives up once the phase has lasted too long. `what` says what was waited for; it is only
+  // asked then, as most waits end in a few frames and the description reads every car.
+  void WaitFor(double now, const std::function<std::string()>& what);
   void Enter(Phase phase, double now);
 
   std::unique_ptr<LotReader> reader_;

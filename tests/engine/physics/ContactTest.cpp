@@ -210,6 +210,35 @@ TEST(ContactRemovalTest, CallbacksMayDisableOrDestroyColliders) {
   }
 }
 
+// Hears only the first step of each overlap.
+class EnterLog : public Component {
+ public:
+  ENGINE_COMPONENT(EnterLog)
+  explicit EnterLog(Lines& lines) : lines_(lines) {}
+  void OnTriggerEnter(Collider& other) override {
+    lines_.push_back(gameObject().name() + " first " + other.gameObject().name());
+  }
+
+ private:
+  Lines& lines_;
+};
+
+// The physics step passes over the hooks a component does not use, hook by hook and component
+// by component: the other hook, and the same hook on other components, still hear.
+TEST_F(ContactTest, EachHookAComponentUsesStillHears) {
+  GameObject& a = AddBox("A", Vec3(0), Vec3(2));
+  GameObject& b = AddBox("B", Vec3(1.5f, 0, 0), Vec3(2), /*withBody=*/false);
+  a.AddComponent<EnterLog>(lines);
+  EXPECT_EQ(StepAndTake(), Lines{"A first B"});
+  EXPECT_EQ(StepAndTake(2), Lines{});
+  Listen(a);
+  EXPECT_EQ(StepAndTake(), Lines{"A stay B"});
+  b.transform().SetLocalPosition(Vec3(5, 0, 0));
+  EXPECT_EQ(StepAndTake(), Lines{});
+  b.transform().SetLocalPosition(Vec3(1.5f, 0, 0));
+  EXPECT_EQ(StepAndTake(), (Lines{"A first B", "A enter B"}));
+}
+
 TEST_F(ContactTest, MovesMadeInACallbackShowOnTheNextStep) {
   GameObject& a = AddBox("A", Vec3(0), Vec3(2));
   Listen(a).reaction = [&a](Collider&) { a.transform().SetLocalPosition(Vec3(10, 0, 0)); };
