@@ -1,9 +1,13 @@
 #include "engine/resources/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
@@ -40,16 +44,30 @@ bool IsSafeResourcePath(std::string_view path) {
 // Pictures: the game's largest is a few hundred KiB; a larger file is refused unread.
 constexpr std::uintmax_t kMaxImageBytes = 16u * 1024 * 1024;
 
-std::string ReadBytes(const std::string& file, std::vector<uint8_t>& bytes,
+// Open, look and read on one descriptor: the file is named once (in the browser every name
+// is looked up by the JavaScript file system, a cost the per-file stats tripled).
+struct OpenFile {
+  explicit OpenFile(const std::string& file)
+      : descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+  ~OpenFile() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int descriptor;
+};
+
+std::string ReadBytes(int descriptor, std::uintmax_t size, std::vector<uint8_t>& bytes,
                       std::uintmax_t maxBytes) {
-  std::error_code code;
-  const std::uintmax_t size = std::filesystem::file_size(file, code);
-  if (code) return "cannot read the file (" + code.message() + ")";
   if (size > maxBytes) return "file larger than " + std::to_string(maxBytes) + " bytes";
   bytes.resize(static_cast<size_t>(size));
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-    return "cannot read the file";
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return "cannot read the file";
+    done += static_cast<size_t>(got);
+  }
   return {};
 }
 
@@ -280,17 +298,19 @@ Resources::FileRead Resources::ReadFile(std::string_view path, std::string_view 
     return read;
   }
   read.file = root_ + "/" + std::string(path) + std::string(extension);
-  std::error_code code;
-  const auto status = std::filesystem::status(read.file, code);
-  if (!std::filesystem::exists(status)) {
+  const OpenFile opened(read.file);
+  struct stat status {};
+  if (opened.descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) {
     read.missing = true;
     read.coming = arrivals_ && arrivals_->Coming(std::string(path) + std::string(extension));
     read.error = read.coming ? "not there yet" : "no such file";
-  } else if (!std::filesystem::is_regular_file(status)) {
+  } else if (opened.descriptor < 0 || ::fstat(opened.descriptor, &status) != 0) {
+    read.error = std::string("cannot read the file (") + std::strerror(errno) + ")";
+  } else if (!S_ISREG(status.st_mode)) {
     read.error = "not a regular file";
   } else {
-    read.error =
-        ReadBytes(read.file, read.bytes, extension == ".png" ? kMaxImageBytes : kMaxFileBytes);
+    read.error = ReadBytes(opened.descriptor, static_cast<std::uintmax_t>(status.st_size),
+                           read.bytes, extension == ".png" ? kMaxImageBytes : kMaxFileBytes);
   }
   return read;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "AssetFolder.h"
@@ -122,6 +124,15 @@ TEST_F(ResourcesTest, MissingOrMalformedResourceIsLoggedWithPathAndReason) {
     EXPECT_NE(line.text.find(folder.Root()), std::string::npos) << line.text;
     EXPECT_NE(line.text.find(c.reason), std::string::npos) << line.text;
   }
+}
+
+// A named pipe would block a reader until something writes into it: it is refused unread.
+TEST_F(ResourcesTest, APipeInPlaceOfAFileIsRefusedWithoutWaiting) {
+  const std::string pipe = folder.Root() + "/Level/7.png";
+  std::filesystem::create_directories(folder.Root() + "/Level");
+  if (::mkfifo(pipe.c_str(), 0600) != 0) GTEST_SKIP() << "this file system has no named pipes";
+  EXPECT_FALSE(resources.LoadTexture("Level/7"));
+  EXPECT_TRUE(log.Contains("not a regular file")) << ::testing::PrintToString(log.Texts());
 }
 
 TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
