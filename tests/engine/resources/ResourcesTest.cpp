@@ -130,7 +130,10 @@ TEST_F(ResourcesTest, MissingOrMalformedResourceIsLoggedWithPathAndReason) {
 TEST_F(ResourcesTest, APipeInPlaceOfAFileIsRefusedWithoutWaiting) {
   const std::string pipe = folder.Root() + "/Level/7.png";
   std::filesystem::create_directories(folder.Root() + "/Level");
-  if (::mkfifo(pipe.c_str(), 0600) != 0) GTEST_SKIP() << "this file system has no named pipes";
+  struct stat made {};
+  if (::mkfifo(pipe.c_str(), 0600) != 0 || ::stat(pipe.c_str(), &made) != 0 ||
+      !S_ISFIFO(made.st_mode))
+    GTEST_SKIP() << "this file system makes no named pipes";
   EXPECT_FALSE(resources.LoadTexture("Level/7"));
   EXPECT_TRUE(log.Contains("not a regular file")) << ::testing::PrintToString(log.Texts());
 }
