@@ -18,8 +18,12 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 Mat4 Transform::LocalToWorld() const {
-  const Transform* parent = Parent();
-  return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+  if (worldRevision_ != revision_) {
+    const Transform* parent = Parent();
+    world_ = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    worldRevision_ = revision_;
+  }
+  return world_;
 }
 
 Mat4 Transform::WorldToLocal() const {

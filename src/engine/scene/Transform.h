@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of an object relative to its parent; world values are
-// derived through the parent chain on demand.
+// derived through the parent chain on demand, and kept until the next write of the scene.
 class Transform {
  public:
   // revision counts every transform write of the scene, so queries can tell that nothing
@@ -66,6 +66,10 @@ class Transform {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
+  // The world matrix as of the scene's transform revision worldRevision_: between two writes
+  // anywhere in the scene, world positions are read many times over.
+  mutable Mat4 world_{1.0f};
+  mutable uint64_t worldRevision_ = UINT64_MAX;
 };
 
 }  // namespace engine
