@@ -3,10 +3,13 @@
 # desktop window, GoogleTest and Google Benchmark are not looked for here.
 
 # -O2: -Os and -Oz save little and run the game several times slower. The choices below are
-# measured by bench/web/measure.js (the busiest level's logic beside the native run).
+# measured by bench/web/builds.js (the busiest level's logic beside the native run): -O3 and
+# SIMD gave nothing clear for 16 kB more before the first frame; link-time optimisation gives
+# the step about 6 % for 2 kB, and costs each wasm link (the site's and the test suites') a
+# code generation of its own.
 set(UNPARK_WEB_OPTIMIZE "-O2" CACHE STRING "The browser build's optimisation level")
 option(UNPARK_WEB_SIMD "Let the compiler use WebAssembly SIMD (-msimd128)" OFF)
-option(UNPARK_WEB_LTO "Optimise across the libraries at link time (-flto)" OFF)
+option(UNPARK_WEB_LTO "Optimise across the libraries at link time (-flto)" ON)
 set(CMAKE_CXX_FLAGS_RELEASE "${UNPARK_WEB_OPTIMIZE} -DNDEBUG")
 if(UNPARK_WEB_SIMD)
   add_compile_options(-msimd128)
