@@ -358,6 +358,7 @@
   let levelAtStart = 0;
   let coinsAtStart = 0;
   function started() {
+    if (page.failed) return;
     phase("firstFrame");
     unparkLoader.fetchBackground();
     if (firstVisit) registerServiceWorker();
@@ -423,6 +424,27 @@
   const phases = window.unparkPhases = {};
   const phase = (name) => { phases[name] = Math.round(performance.now()); };
 
+  // The game's code ended where it stood (an abort, or a trap of its WebAssembly thrown out of
+  // main or a frame): the picture would freeze with no word, so the player is told to reload.
+  // The save folder is written crash-safe, so what the game saved before is kept as usual.
+  function stoppedUnexpectedly(what) {
+    if (page.failed) return;
+    console.error("unpark: the game stopped: " + what);
+    if (window.Module && Module.pauseMainLoop) Module.pauseMainLoop();
+    fail(text.get("page.stoppedUnexpectedly"));
+  }
+
+  function watchForTraps() {
+    if (typeof WebAssembly !== "object" || !WebAssembly.RuntimeError) return;
+    const trap = (error) => {
+      if (error instanceof WebAssembly.RuntimeError)
+        stoppedUnexpectedly(String(error) + (error.stack ? "\n" + error.stack : ""));
+    };
+    window.addEventListener("error", (event) => trap(event.error));
+    // main runs from a promise's callback once the first files are in.
+    window.addEventListener("unhandledrejection", (event) => trap(event.reason));
+  }
+
   function noWebGl2() {
     fail(text.get("page.noWebGl"));
   }
@@ -482,10 +504,7 @@
         phase("runtime");
         requestAnimationFrame(() => requestAnimationFrame(started));
       },
-      onAbort: (what) => {
-        console.error("unpark: the game stopped: " + what);
-        fail(text.get("page.stoppedUnexpectedly"));
-      },
+      onAbort: stoppedUnexpectedly,
     };
     unparkLoader.begin(showProgress);
     unparkLoader.loadScript(() => fail(text.get("page.downloadFailed")));
@@ -530,6 +549,7 @@
   document.addEventListener("gesturestart", (event) => event.preventDefault());
   $("play-again").addEventListener("click", () => location.reload());
   text.apply(document);
+  watchForTraps();
   wireMenu();
   wireBackGesture();
   // ?host=example plays against the example host, to see the host contract at work.
