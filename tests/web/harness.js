@@ -115,10 +115,12 @@ function eachEngine(body) {
   for (const name of engines) body(engine(name));
 }
 
-// WebKitGTK's JavaScriptCore now and then stops the game's start with "RuntimeError: Out of
-// bounds memory access" inside main, in a browser that opened and closed pages before (seen
-// about once in 40 WebKit starts here, never in Chromium or Firefox, and not reproduced alone).
-// A test that meets exactly that runs once more in a new attempt, and says so.
+// WebKitGTK's JavaScriptCore now and then stops the game with "RuntimeError: Out of bounds
+// memory access" inside main (and once in a frame loading the next level), only in full runs of
+// a loaded machine: never in Chromium or Firefox, and in no run of WebKit alone (several hundred
+// starts: many pages in one browser, reloads, bounds-checked memories, forced early tiering).
+// The page then says the game stopped; a test that meets exactly that runs once more in a new
+// attempt, and says so with the first attempt's account.
 const webKitStartFault = /RuntimeError: Out of bounds memory access/;
 
 async function onceMoreAfterWebKitStartFault(t, e, attempt) {
@@ -126,8 +128,10 @@ async function onceMoreAfterWebKitStartFault(t, e, attempt) {
     return await attempt();
   } catch (error) {
     if (e.name !== "webkit" || !webKitStartFault.test(String(error && error.message))) throw error;
-    t.diagnostic("WebKit stopped the game's start with an out-of-bounds memory access; " +
-                 "the test runs once more");
+    // The first attempt's account (the page logs the trap's stack) is kept for whoever looks
+    // into it next.
+    t.diagnostic("WebKit stopped the game with an out-of-bounds memory access; the test runs " +
+                 "once more. The first attempt:\n" + error.message);
     return attempt();
   }
 }
