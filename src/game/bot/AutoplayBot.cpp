@@ -41,10 +41,14 @@ void AutoplayBot::Drive(engine::Scene& scene, long /*frame*/) {
   // player reads it and taps it away, and so does the bot, then plays on.
   BasePanel* notice = GameManager::Instance ? GameManager::Instance->SaveNotice() : nullptr;
   BasePanel* top = notice ? notice : ui ? ui->TopPanel() : nullptr;
-  if (top != lastTop_) {
+  // A screen waiting for its pictures waits on the download, not on the game: in a fast run
+  // the game's clock would give up long before a slow link brings them. The bot waits too,
+  // without tapping (a tap on back would give the wait up).
+  if (top != lastTop_ || (ui && ui->WaitingForPictures())) {
     lastTop_ = top;
     topSince_ = now_;
   }
+  if (ui && ui->WaitingForPictures()) return;
   if (!top) {
     if (now_ - topSince_ > kLongestScreens) End(scene, "autoplay: STUCK: no screen came up", 1);
     return;
