@@ -116,11 +116,12 @@ function eachEngine(body) {
 }
 
 // WebKitGTK's JavaScriptCore now and then stops the game with "RuntimeError: Out of bounds
-// memory access" inside main (and once in a frame loading the next level), only in full runs of
-// a loaded machine: never in Chromium or Firefox, and in no run of WebKit alone (several hundred
-// starts: many pages in one browser, reloads, bounds-checked memories, forced early tiering).
-// The page then says the game stopped; a test that meets exactly that runs once more in a new
-// attempt, and says so with the first attempt's account.
+// memory access" inside main (and once in a frame loading the next level), only on a loaded
+// machine and never in Chromium or Firefox. Caught once with function names: inside the C
+// library's strtod, reading a number of a resource file that every start reads alike, and the
+// same start did not trap again in 60 tries, which points at JavaScriptCore rather than the
+// game. The page then says the game stopped; a test that meets exactly that runs once more in
+// a new attempt, and says so with the first attempt's account.
 const webKitStartFault = /RuntimeError: Out of bounds memory access/;
 
 async function onceMoreAfterWebKitStartFault(t, e, attempt) {
