@@ -36,11 +36,10 @@ for (const c of cases) {
       await page.waitForConsole((lines) => lines.some((line) =>
         /^unpark: the game stopped: RuntimeError/.test(line)), 5, "the trap's account");
       // The frames stopped: the game's frame count stands still.
-      const frame = await page.evaluate(() => JSON.parse(Module.UTF8ToString(
-        Module._unpark_state())).frame);
+      const {frame} = await h.state(page);
+      assert.ok(frame > 0, "the game never drew a frame");
       await new Promise((resolve) => setTimeout(resolve, 500));
-      assert.equal(await page.evaluate(() => JSON.parse(Module.UTF8ToString(
-        Module._unpark_state())).frame), frame);
+      assert.equal((await h.state(page)).frame, frame);
     } finally {
       await browser.close();
     }
