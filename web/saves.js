@@ -30,6 +30,12 @@
   const earlierCounter = {database: "unpark-progress", store: "counter", key: "stores"};
   // Some browsers never answer IndexedDB in private mode: the game starts without storage then.
   const answerMs = 5000;
+  // Once open, the read may wait behind another page's transaction: a frozen tab's store ends
+  // when the tab runs again, but a page the browser keeps suspended on its way out may never
+  // end its own (WebKit). The player is told what the game waits for after waitNoticeMs, and
+  // after heldBackMs the game starts without the stored progress, storing nothing over it.
+  const waitNoticeMs = 5000;
+  const heldBackMs = 30000;
 
   // IndexedDB refusing to work (private mode, storage switched off, a full disk, a broken
   // profile) reports a DOMException; anything else is a fault in the page, not the browser.
@@ -177,20 +183,31 @@
         Module.removeRunDependency("unpark-saves");
       };
       ownership.then(() => {
-        // Only the opening may go unanswered (private modes do that); once open, a read waits
-        // as long as a transaction of a frozen tab holds it back.
+        // The opening may go unanswered (private modes do that): no storage then.
         const timer = setTimeout(() => answer(() => unavailable("IndexedDB did not answer")),
                                  answerMs);
         opened.finally(() => clearTimeout(timer)).catch(() => {});
+        const heldBack = [];
+        opened.then(() => {
+          heldBack.push(setTimeout(() => onProblem("page.elsewhere.waiting"), waitNoticeMs),
+                        setTimeout(() => answer(() => unreadable(new Error(
+                          "another page's transaction held the stored progress back for " +
+                          heldBackMs / 1000 + " s"))), heldBackMs));
+        }, () => {});
         opened
           .then(([files, earlier]) => Promise.all([advanceCount(files, folderCount(), null),
                                                    advanceCount(earlier, earlierCounter, null)]))
           .then(([now]) => {
+            // Given up on meanwhile: the game runs on without these files, storing nothing.
+            // Once the reading has begun it is waited for: a half-read folder never runs.
+            if (answered) return;
+            heldBack.forEach(clearTimeout);
             count = now;
             return readFolder();
           })
           .then(() => answer(() => { saves.state = "indexeddb"; }),
-                (error) => answer(() => failedToLoad(error)));
+                (error) => answer(() => failedToLoad(error)))
+          .finally(() => heldBack.forEach(clearTimeout));
       });
     };
 
