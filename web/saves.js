@@ -188,15 +188,15 @@
                                  answerMs);
         opened.finally(() => clearTimeout(timer)).catch(() => {});
         const heldBack = [];
-        opened.then(() => {
-          heldBack.push(setTimeout(() => onProblem("page.elsewhere.waiting"), waitNoticeMs),
-                        setTimeout(() => answer(() => unreadable(new Error(
-                          "another page's transaction held the stored progress back for " +
-                          heldBackMs / 1000 + " s"))), heldBackMs));
-        }, () => {});
         opened
-          .then(([files, earlier]) => Promise.all([advanceCount(files, folderCount(), null),
-                                                   advanceCount(earlier, earlierCounter, null)]))
+          .then(([files, earlier]) => {
+            heldBack.push(setTimeout(() => onProblem("page.elsewhere.waiting"), waitNoticeMs),
+                          setTimeout(() => answer(() => unreadable(new Error(
+                            "another page's transaction held the stored progress back for " +
+                            heldBackMs / 1000 + " s"))), heldBackMs));
+            return Promise.all([advanceCount(files, folderCount(), null),
+                                advanceCount(earlier, earlierCounter, null)]);
+          })
           .then(([now]) => {
             // Given up on meanwhile: the game runs on without these files, storing nothing.
             // Once the reading has begun it is waited for: a half-read folder never runs.

@@ -44,11 +44,12 @@ void AutoplayBot::Drive(engine::Scene& scene, long /*frame*/) {
   // A screen waiting for its pictures waits on the download, not on the game: in a fast run
   // the game's clock would give up long before a slow link brings them. The bot waits too,
   // without tapping (a tap on back would give the wait up).
-  if (top != lastTop_ || (ui && ui->WaitingForPictures())) {
+  const bool waitingForPictures = ui && ui->WaitingForPictures();
+  if (top != lastTop_ || waitingForPictures) {
     lastTop_ = top;
     topSince_ = now_;
   }
-  if (ui && ui->WaitingForPictures()) return;
+  if (waitingForPictures) return;
   if (!top) {
     if (now_ - topSince_ > kLongestScreens) End(scene, "autoplay: STUCK: no screen came up", 1);
     return;
